@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+/// Game time. It moves only between frames.
+namespace Engine::Time {
+
+/// Seconds between the previous frame and this one, at most a third of a second.
+float DeltaTime();
+
+/// Seconds of game time since the start.
+double Now();
+
+/// As Now, but long stalls count in full.
+double RealTime();
+
+std::int64_t FrameCount();
+
+} // namespace Engine::Time
