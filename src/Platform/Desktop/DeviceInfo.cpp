@@ -1,0 +1,15 @@
+#include "Platform/DeviceInfo.h"
+
+#include <QSysInfo>
+
+namespace Platform::DeviceInfo {
+
+std::string Model() {
+    return "Desktop " + QSysInfo::currentCpuArchitecture().toStdString();
+}
+
+std::string OperatingSystem() {
+    return QSysInfo::prettyProductName().toStdString();
+}
+
+} // namespace Platform::DeviceInfo
