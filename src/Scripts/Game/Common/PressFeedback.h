@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Tween.h"
+#include "Engine/Widgets/Button.h"
+
+/// What a cell does under a finger: it shrinks a little, and grows back when let go.
+namespace Common::PressFeedback {
+
+inline constexpr float kPressedScale = 0.95f;
+inline constexpr float kDuration = 0.2f;
+
+inline void ScaleTo(const Engine::Object& target, float scale) {
+    Engine::Tween::Kill(target);
+    Engine::Tween::Scale(target, scale, kDuration);
+}
+
+inline void Press(const Engine::Object& target) {
+    ScaleTo(target, kPressedScale);
+}
+
+inline void Release(const Engine::Object& target) {
+    ScaleTo(target, 1);
+}
+
+/// The target answers the button's presses for as long as the owner lives.
+inline void Connect(const Engine::Trackable* owner, const Engine::Button& button, const Engine::Object& target) {
+    button.OnPointerDown().Add(owner, [target] { Press(target); });
+    button.OnPointerUp().Add(owner, [target] { Release(target); });
+}
+
+} // namespace Common::PressFeedback
