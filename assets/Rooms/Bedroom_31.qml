@@ -3,8 +3,8 @@ import "Kit"
 import "Kit/Decor.mjs" as Decor
 import "Kit/Hangings.mjs" as Hangings
 import "Kit/Hue.mjs" as Hue
-import "Kit/Living.mjs" as Living
 import "Kit/Motifs.mjs" as Motifs
+import "Kit/Nature.mjs" as Nature
 import "Kit/Seating.mjs" as Seating
 import "Kit/Shell.mjs" as Shell
 import "Kit/Storage.mjs" as Storage
@@ -25,24 +25,24 @@ Room {
     Piece { art: Hangings.curtains; at: [0, 54, 43]; tint: Hue.rose }
     Piece { id: vanity; art: Storage.desk; at: [9, 85, 0]; turned: true; span: 25; tint: Hue.white; accent: Hue.pink }
     Piece { art: Hangings.mirror; at: [0, 87, 40]; tint: Hue.gold }
-    Piece { art: Seating.stool; at: [25, 82, 0]; tint: Hue.rose }
-    Piece { id: armchair; art: Seating.sofa; at: [87, 62, 0]; span: 22; tint: Hue.yellow }
+    Piece { art: Seating.stool; at: [23, 78, 0]; tint: Hue.rose }
+    Piece { id: armchair; art: Seating.sofa; at: [88, 60, 0]; span: 22; tint: Hue.yellow }
     Piece { id: bench; art: Seating.bench; at: [54, 56, 0]; tint: Hue.violet }
     Piece { art: Decor.tableLamp; base: farTable; at: [0, 0, 16]; tint: Hue.teal }
-    Piece { art: Hangings.picture; at: [47, 0, 44]; tint: Hue.oak; motif: Motifs.mountains }
-    Piece { art: Hangings.hoop; at: [66, 0, 44] }
-    Piece { art: Living.plant; at: [94, 25, 0]; size: 0.8; tint: Hue.coral }
+    Piece { art: Hangings.picture; at: [42, 0, 45]; tint: Hue.oak; motif: Motifs.mountains }
+    Piece { art: Hangings.hoop; at: [61, 0, 45] }
+    Piece { art: Nature.plant; at: [46, 94, 0]; size: 0.65; tint: Hue.coral }
     Piece { art: Decor.alarmClock; base: nearTable; at: [0, 0, 16]; tint: Hue.rose }
-    Piece { art: Hangings.bookShelf; at: [87, 0, 42]; tint: Hue.white }
+    Piece { art: Hangings.bookShelf; at: [87, 0, 40]; tint: Hue.white }
     Piece { art: Storage.hatBoxes; base: wardrobe; at: [0, 0, 47]; turned: true }
-    Piece { art: Living.vase; base: dresser; at: [1, -7, 16]; tint: Hue.blue; accent: Hue.yellow }
+    Piece { art: Nature.vase; base: dresser; at: [1, -7, 16]; tint: Hue.blue; accent: Hue.yellow }
     Piece { art: Decor.perfumes; base: vanity; at: [0, 2, 20]; turned: true; size: 1.15 }
     Piece { art: Seating.cushion; base: armchair; at: [-1, -1, 11]; tint: Hue.violet; motif: Motifs.star }
     Piece { art: Decor.books; base: bench; at: [-5, 0, 10] }
     Piece { art: Decor.candles; base: dresser; at: [1, 6, 16]; turned: true }
-    Piece { art: Decor.slippers; at: [44, 88, 0]; tint: Hue.rose }
-    Piece { art: Decor.yarnBasket; at: [84, 88, 0] }
+    Piece { art: Decor.slippers; at: [82, 30, 0]; tint: Hue.rose }
+    Piece { art: Decor.yarnBasket; at: [88, 88, 0] }
     Piece { art: Hangings.fairyLights; at: [60, 0, 62]; span: 70 }
-    Piece { art: Living.sleepingCat; base: bed; at: [4, 9, 14]; size: 1.15; tint: Hue.orange }
+    Piece { art: Nature.sleepingCat; base: bed; at: [4, 9, 14]; size: 1.15; tint: Hue.orange }
     Item { scale: 0 }
 }

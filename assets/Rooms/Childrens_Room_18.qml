@@ -22,14 +22,14 @@ Room {
     Piece { id: shelves; art: Storage.bookcase; at: [86, 6, 0]; span: 24; tint: Hue.lilac }
     Piece { art: Toys.toyChest; at: [55, 9, 0]; tint: Hue.coral }
     Piece { art: Hangings.curtains; at: [54, 0, 43]; tint: Hue.violet }
-    Piece { art: Toys.rockingHorse; at: [82, 38, 0]; size: 1.1; tint: Hue.rose }
+    Piece { art: Toys.rockingHorse; at: [86, 44, 0]; size: 1.1; tint: Hue.rose }
     Piece { art: Hangings.bunting; at: [0, 54, 62]; span: 84 }
     Piece { art: Toys.train; at: [72, 88, 0]; size: 1.15 }
-    Piece { art: Hangings.picture; at: [0, 76, 42]; tint: Hue.yellow; motif: Motifs.bloom }
-    Piece { art: Toys.blocks; at: [56, 48, 0]; size: 1.2 }
+    Piece { art: Hangings.picture; at: [0, 78, 41]; tint: Hue.yellow; motif: Motifs.bloom }
+    Piece { art: Toys.blocks; at: [54, 42, 0]; size: 1.2 }
     Piece { art: Toys.rocket; base: shelves; at: [2, 0, 24.4]; size: 1.15 }
-    Piece { art: Toys.beachBall; at: [90, 68, 0]; size: 1.1 }
-    Piece { art: Toys.balloons; at: [9, 53, 0] }
-    Piece { art: Toys.teddy; base: bed; at: [7, 0, 13.5]; size: 1.1 }
+    Piece { art: Toys.beachBall; at: [92, 76, 0]; size: 1.1 }
+    Piece { art: Toys.balloons; at: [6, 49, 0] }
+    Piece { art: Toys.teddy; base: bed; at: [10, 4, 13.5]; size: 1.1 }
     Item { scale: 0 }
 }

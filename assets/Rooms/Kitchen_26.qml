@@ -4,8 +4,8 @@ import "Kit/Cooking.mjs" as Cooking
 import "Kit/Decor.mjs" as Decor
 import "Kit/Hangings.mjs" as Hangings
 import "Kit/Hue.mjs" as Hue
-import "Kit/Living.mjs" as Living
 import "Kit/Motifs.mjs" as Motifs
+import "Kit/Nature.mjs" as Nature
 import "Kit/Seating.mjs" as Seating
 import "Kit/Shell.mjs" as Shell
 import "Kit/Storage.mjs" as Storage
@@ -27,9 +27,9 @@ Room {
     Piece { art: Seating.chair; at: [49, 72, 0]; turned: true; tint: Hue.yellow; accent: Hue.teal }
     Piece { id: farCounter; art: Cooking.counter; at: [8, 42, 0]; turned: true; span: 20; tint: Hue.teal }
     Piece { id: nearCounter; art: Cooking.counter; at: [8, 85, 0]; turned: true; span: 26; tint: Hue.teal }
-    Piece { art: Cooking.wallCupboard; at: [87, 0, 44]; span: 24; tint: Hue.mint }
+    Piece { art: Cooking.wallCupboard; at: [89, 0, 44]; span: 20; tint: Hue.mint }
     Piece { art: Cooking.hood; at: [0, 62, 44]; tint: Hue.coral }
-    Piece { art: Decor.rug; at: [42, 32, 0]; flat: true; size: 0.55; span: 62; tint: Hue.blue; accent: Hue.cream }
+    Piece { art: Decor.rug; at: [38, 30, 0]; flat: true; size: 0.55; span: 62; tint: Hue.blue; accent: Hue.cream }
     Piece { art: Hangings.valance; at: [55, 0, 45]; tint: Hue.rose }
     Piece { art: Cooking.microwave; base: longCounter; at: [6, 0, 21]; tint: Hue.coral }
     Piece { art: Hangings.jarShelf; at: [0, 87, 46]; tint: Hue.oak }
@@ -39,8 +39,8 @@ Room {
     Piece { art: Cooking.toaster; base: shortCounter; at: [1, 0, 21]; tint: Hue.blue }
     Piece { art: Hangings.clock; at: [30, 0, 51]; tint: Hue.teal }
     Piece { art: Cooking.fruitBowl; base: nearCounter; at: [1, 2, 21]; size: 1.15; tint: Hue.blue }
-    Piece { art: Living.plant; base: fridge; at: [0, 0, 45]; size: 0.55; tint: Hue.white }
+    Piece { art: Nature.plant; base: fridge; at: [0, 0, 45]; size: 0.55; tint: Hue.white }
     Piece { art: Cooking.cake; base: table; at: [0, 0, 20]; size: 1.25 }
-    Piece { art: Living.sittingCat; at: [52, 93, 0]; tint: Hue.slate }
+    Piece { art: Nature.sittingCat; at: [52, 93, 0]; tint: Hue.slate }
     Item { scale: 0 }
 }

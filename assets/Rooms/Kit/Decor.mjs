@@ -18,9 +18,11 @@ export function rug(p, { tint, accent, span }) {
     const rug = p.top(0);
     for (let y = -18; y <= 18; y += 2)
         rug.rect(0, y, span + 5, 0.9, Hue.white);
-    rug.rect(0, 0, span, 40, tint, 1).rect(0, 0, span - 4, 36, accent, 1).rect(0, 0, span - 6, 34, Hue.light(tint, 0.15), 1);
+    rug.rect(0, 0, span, 40, tint, 1).rect(0, 0, span - 4, 36, accent, 1)
+        .rect(0, 0, span - 6, 34, Hue.light(tint, 0.15), 1);
     for (let x = 8 - span / 2; x < span / 2 - 6; x += 6)
-        rug.at(x, 13.5, 1, 45).rect(0, 0, 2.8, 2.8, accent).at(0, 0, 1, -45).at(0, -27, 1, 45).rect(0, 0, 2.8, 2.8, accent);
+        rug.at(x, 13.5, 1, 45).rect(0, 0, 2.8, 2.8, accent).at(0, 0, 1, -45).at(0, -27, 1, 45)
+            .rect(0, 0, 2.8, 2.8, accent);
     for (const x of [-span / 4, span / 4, 0])
         rug.at(x, 0, 1, 45).rect(0, 0, 13, 13, accent, 1).rect(0, 0, 9, 9, tint, 1).rect(0, 0, 4, 4, Hue.white);
 }
@@ -43,7 +45,8 @@ export function floorLamp(p, { tint }) {
 }
 
 export function alarmClock(p, { tint }) {
-    const face = p.shadow(5).upright(0, 0, 4.4).both(half => half.line("M1.5 -2L2.8 -4.2", 0.8, Hue.slate).dot(2.5, 3.4, 1.6, Hue.gold));
+    const face = p.shadow(5).upright(0, 0, 4.4)
+        .both(half => half.line("M1.5 -2L2.8 -4.2", 0.8, Hue.slate).dot(2.5, 3.4, 1.6, Hue.gold));
     dial(face.at(0, 0, 0.6), tint);
 }
 
@@ -62,8 +65,9 @@ export function perfumes(p) {
 }
 
 export function slippers(p, { tint }) {
-    for (const x of [-3, 3]) {
-        p.box(x, 0, 0, 4.6, 11, 0.9, Hue.white, 2.3).cushion(x, 2.8, 0.6, 4.2, 5, 3, tint).ball(x, 3.6, 3.6, 1.3, Hue.white);
+    for (const x of [-3.4, 3.4]) {
+        p.box(x, 0, 0, 5, 13, 0.9, tint, 2.5).top(0.9).rect(x, -2, 3.6, 7.6, Hue.cream, 1.8);
+        p.cushion(x, 3.4, 0.4, 4.4, 6, 2.6, tint).ball(x, 4, 2.8, 1, Hue.white);
     }
 }
 
@@ -78,7 +82,8 @@ export function yarnBasket(p) {
     basket(p, 6);
     p.upright().line("M1 9L5 17M2 9L8 15", 0.5, Hue.slate).line("M3 7Q9 5 8 -1Q8 -5 13 -3", 0.45, Hue.rose);
     for (const [x, y, hue] of [[-2, -2, Hue.violet], [-1.5, 2.8, Hue.teal], [3, -0.5, Hue.rose]])
-        p.ball(x, y, 8, 3, hue).upright(x, y, 8).line("M-2.4 -.6Q0 0 1 2.4M-1.6 -2Q1.4 -1 2.2 1.4", 0.35, Hue.light(hue, 0.5));
+        p.ball(x, y, 8, 3, hue).upright(x, y, 8)
+            .line("M-2.4 -.6Q0 0 1 2.4M-1.6 -2Q1.4 -1 2.2 1.4", 0.35, Hue.light(hue, 0.5));
 }
 
 export function candles(p) {
@@ -115,7 +120,8 @@ export function fireplace(p, { tint }) {
         for (let u = row % 2 ? -9 : -12; u <= 12; u += 6)
             face.rect(u, 3.6 + row * 3.4, 5.3, 2.7, Hue.light(tint, 0.25), 0.4);
     }
-    face.shape("M-11 1.6L-11 13C-11 24 11 24 11 13L11 1.6Z", Hue.cream).shape("M-9 1.6L-9 13C-9 21.4 9 21.4 9 13L9 1.6Z", Hue.ink).dot(0, 9, 7.4, Hue.glow);
+    face.shape("M-11 1.6L-11 13C-11 24 11 24 11 13L11 1.6Z", Hue.cream)
+        .shape("M-9 1.6L-9 13C-9 21.4 9 21.4 9 13L9 1.6Z", Hue.ink).dot(0, 9, 7.4, Hue.glow);
     for (const [scale, hue] of [[1, Hue.red], [0.78, Hue.orange], [0.48, Hue.yellow]])
         face.at(0, 3.4, scale).shape("M-4 0Q-9 4 -5 10Q-4 7 -2.6 7Q-3 11 1 14.5Q1 10 3.4 8Q5 8 5.4 10.4Q9 4 4 0Z", hue);
     face.line("M-6 2.8L5 4.2M6 2.8L-3 3.8", 1.9, Hue.walnut);
@@ -129,13 +135,17 @@ export function television(p, { motif }) {
 
 export function gramophone(p) {
     p.box(0, 0, 0, 10, 10, 4, Hue.walnut).top(4).dot(0, 0, 4.2, Hue.ink).dot(0, 0, 1.4, Hue.rose);
-    const horn = p.upright(0, 0, 4).line("M4 1Q6 5 3 8", 1.3, Hue.gold).shape("M4 6.4Q0 7 -4 6L1 15.6Q2 10 4.4 8Z", Hue.gold);
-    horn.at(-1.8, 11, 1, -28).oval(0, 0, 3.8, 5.8, Hue.yellow).oval(0.5, 0, 2.4, 4, Hue.gold).oval(1, 0, 1, 1.7, Hue.walnut);
+    const horn = p.upright(0, 0, 4).line("M4 1Q6 5 3 8", 1.3, Hue.gold)
+        .shape("M4 6.4Q0 7 -4 6L1 15.6Q2 10 4.4 8Z", Hue.gold);
+    horn.at(-1.8, 11, 1, -28).oval(0, 0, 3.8, 5.8, Hue.yellow).oval(0.5, 0, 2.4, 4, Hue.gold)
+        .oval(1, 0, 1, 1.7, Hue.walnut);
 }
 
 export function aquarium(p) {
-    p.box(0, 0, 0, 21, 9, 1.4, Hue.slate).box(0, 0, 1.4, 20, 8, 2, Hue.birch).box(0, 0, 3.4, 20, 8, 10, "#74d3f0").box(0, 0, 13.4, 20, 8, 1.2, Hue.sky);
-    const glass = p.front(4).line("M-8 3.4Q-6 6 -8 9M-6 3.4Q-4.6 5 -6 7M8 3.4Q6 7 8 11", 1, Hue.pine).dot(-4.6, 11, 0.5, Hue.white).dot(-5.4, 12.4, 0.4, Hue.white);
+    p.box(0, 0, 0, 21, 9, 1.4, Hue.slate).box(0, 0, 1.4, 20, 8, 2, Hue.birch).box(0, 0, 3.4, 20, 8, 10, "#74d3f0")
+        .box(0, 0, 13.4, 20, 8, 1.2, Hue.sky);
+    const glass = p.front(4).line("M-8 3.4Q-6 6 -8 9M-6 3.4Q-4.6 5 -6 7M8 3.4Q6 7 8 11", 1, Hue.pine)
+        .dot(-4.6, 11, 0.5, Hue.white).dot(-5.4, 12.4, 0.4, Hue.white);
     Motifs.fish(glass.at(-1.4, 9.6, 2.3), Hue.coral);
     Motifs.fish(glass.at(3, 5.8, 1.8), Hue.yellow);
 }

@@ -25,14 +25,16 @@ export function leaf(plane, hue) {
 }
 
 export function fish(plane, hue) {
-    plane.shape("M.5 0L1.4 .6L1.4 -.6Z", hue).oval(0, 0, 1, 0.62, hue).rect(0.1, 0, 0.25, 1.15, Hue.white, 0.1).dot(-0.5, 0.1, 0.12, Hue.ink);
+    plane.shape("M.5 0L1.4 .6L1.4 -.6Z", hue).oval(0, 0, 1, 0.62, hue).rect(0.1, 0, 0.25, 1.15, Hue.white, 0.1)
+        .dot(-0.5, 0.1, 0.12, Hue.ink);
 }
 
 // Scenes fill a square 20 across, for a frame, a screen or a window.
 
 export function meadow(plane) {
     plane.rect(0, 0, 20, 20, Hue.sky).dot(5, 5, 3.6, Hue.shine).dot(5, 5, 2.6, Hue.yellow)
-        .shape("M-10 -3Q-4 3 3 -4L10 -6L10 -10L-10 -10Z", Hue.lime).shape("M-10 -8Q3 -6 10 -1L10 -10L-10 -10Z", Hue.green)
+        .shape("M-10 -3Q-4 3 3 -4L10 -6L10 -10L-10 -10Z", Hue.lime)
+        .shape("M-10 -8Q3 -6 10 -1L10 -10L-10 -10Z", Hue.green)
         .rect(-5.5, -3.5, 0.8, 4, Hue.walnut).dot(-5.5, -0.5, 2.3, Hue.pine);
     cloud(plane.at(-4.5, 6, 2.8), Hue.white);
 }
@@ -46,7 +48,8 @@ export function night(plane) {
 
 export function sea(plane) {
     plane.rect(0, 0, 20, 20, Hue.sky).dot(-6, 6, 2.4, Hue.yellow).rect(0, -6.5, 20, 7, Hue.blue)
-        .shape("M1 7L1 -2L7 -2Z", Hue.white).shape("M0 5L0 -2L-4 -2Z", Hue.rose).shape("M-5 -3L7.5 -3L5 -6L-3 -6Z", Hue.walnut)
+        .shape("M1 7L1 -2L7 -2Z", Hue.white).shape("M0 5L0 -2L-4 -2Z", Hue.rose)
+        .shape("M-5 -3L7.5 -3L5 -6L-3 -6Z", Hue.walnut)
         .line("M-8 -7.5Q-6.5 -6.5 -5 -7.5M3 -8Q5 -7 7 -8", 0.5, Hue.white);
 }
 
@@ -73,7 +76,8 @@ export function rainbow(plane) {
 }
 
 export function bloom(plane) {
-    plane.rect(0, 0, 20, 20, Hue.cream).line("M0 -8L0 2", 0.9, Hue.pine).both(half => leaf(half.at(0, -7, 3.4, -55), Hue.green));
+    plane.rect(0, 0, 20, 20, Hue.cream).line("M0 -8L0 2", 0.9, Hue.pine)
+        .both(half => leaf(half.at(0, -7, 3.4, -55), Hue.green));
     flower(plane.at(0, 3, 5), Hue.rose);
 }
 
@@ -83,6 +87,7 @@ export function chart(plane) {
 }
 
 export function diploma(plane) {
-    plane.rect(0, 0, 20, 20, Hue.cream).line("M-5 6L5 6", 1.4, Hue.navy).line("M-7 2L7 2M-7 -1L7 -1M-7 -5L-2 -5", 0.7, Hue.slate)
+    plane.rect(0, 0, 20, 20, Hue.cream).line("M-5 6L5 6", 1.4, Hue.navy)
+        .line("M-7 2L7 2M-7 -1L7 -1M-7 -5L-2 -5", 0.7, Hue.slate)
         .shape("M4.5 -5L2.5 -9.5L6.5 -9.5Z", Hue.red).dot(4.5, -5, 2.4, Hue.gold);
 }

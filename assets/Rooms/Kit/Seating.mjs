@@ -49,7 +49,8 @@ export function sofa(p, { tint, span }) {
     p.cushion(2.4 - span / 2, 0.5, 3, 4.6, 18, 13, tint).cushion(1.5, 2, 3, span - 8, 15, 5, Hue.dark(tint, 0.1));
     for (let seat = 0; seat < seats; ++seat) {
         const x = (seat + 0.5) * width - (span - 9) / 2;
-        p.cushion(x, -5, 10, width - 0.6, 4, 13, Hue.light(tint, 0.12)).cushion(x, 3.6, 7, width - 0.6, 13, 4.4, Hue.light(tint, 0.2));
+        p.cushion(x, -5, 10, width - 0.6, 4, 13, Hue.light(tint, 0.12))
+            .cushion(x, 3.6, 7, width - 0.6, 13, 4.4, Hue.light(tint, 0.2));
         p.front(-3).dot(x, 17, 0.6, Hue.dark(tint));
     }
     p.cushion(span / 2 - 2.4, 0.5, 3, 4.6, 18, 13, tint);
@@ -82,7 +83,8 @@ export function stool(p, { tint }) {
 export function pouf(p, { tint }) {
     p.shadow(14);
     const body = p.upright().rect(0, 4.5, 17, 14, Hue.dark(tint, 0.12), 6.5).oval(0, 7.5, 7.8, 4.4, tint);
-    body.both(half => half.line("M0 7.5Q4 6 3 -2M0 7.5Q8.5 8 7 1M0 7.5Q3 11 5 10.6", 0.35, Hue.dark(tint))).oval(0, 7.5, 1.2, 0.8, Hue.cream);
+    body.both(half => half.line("M0 7.5Q4 6 3 -2M0 7.5Q8.5 8 7 1M0 7.5Q3 11 5 10.6", 0.35, Hue.dark(tint)))
+        .oval(0, 7.5, 1.2, 0.8, Hue.cream);
 }
 
 export function bench(p, { tint }) {

@@ -6,12 +6,13 @@ const wallHeight = 66, dadoHeight = 24;
 export function shell(p, room) {
     p.box(48.5, 48.5, -5, 103, 103, 5, room.rimTint, 0.8);
     p.box(48.5, -1.5, 0, 103, 3, wallHeight, room.rimTint).box(-1.5, 50, 0, 3, 100, wallHeight, room.rimTint);
-    p.top(wallHeight).rect(48.5, -1.5, 102.6, 3, Hue.light(room.rimTint, 0.3)).rect(-1.5, 48.5, 3, 102.6, Hue.light(room.rimTint, 0.3));
+    p.top(wallHeight).rect(48.5, -1.5, 102.6, 3, Hue.light(room.rimTint, 0.3))
+        .rect(-1.5, 48.5, 3, 102.6, Hue.light(room.rimTint, 0.3));
 
     const floor = p.top(0).rect(50, 50, 100, 100, room.floorTint);
     room.flooring(floor, room.floorTint);
     for (const reach of [2, 4, 7])
-        floor.shape(`M0 0L100 0L100 ${reach}L${reach} ${reach}L${reach} 100L0 100Z`, "rgba(70, 35, 80, 0.045)");
+        floor.shape(`M0 0L100 0L100 ${reach}L${reach} ${reach}L${reach} 100L0 100Z`, Qt.alpha(Hue.ink, 0.045));
 
     for (const wall of [p.front(0), p.side(0)]) {
         wall.rect(50, wallHeight / 2, 100, wallHeight, room.wallTint);
@@ -21,13 +22,13 @@ export function shell(p, room) {
         wall.rect(50, dadoHeight - 1, 100, 1, Hue.shadow).rect(50, dadoHeight, 100, 1.6, Hue.white)
             .rect(50, 1.4, 100, 2.8, Hue.white).rect(50, wallHeight - 1, 100, 2, Hue.white);
     }
-    p.side(0).rect(50, wallHeight / 2, 100, wallHeight, "rgba(90, 45, 110, 0.1)");
+    p.side(0).rect(50, wallHeight / 2, 100, wallHeight, Qt.alpha(Hue.dark(room.rimTint), 0.17));
 }
 
 export function window(p, piece) {
     const floor = p.top(-piece.at[2]), wall = p.front(0);
     for (const [x, y] of [[-11, 12], [1, 12], [-9, 25], [3, 25]])
-        floor.shape(`M${x} ${y}L${x + 10.5} ${y}L${x + 12.3} ${y + 11.5}L${x + 1.8} ${y + 11.5}Z`, "rgba(255, 250, 215, 0.3)");
+        floor.shape(`M${x} ${y}L${x + 10.5} ${y}L${x + 12.3} ${y + 11.5}L${x + 1.8} ${y + 11.5}Z`, Qt.alpha(Hue.cream, 0.35));
     wall.rect(0, -0.6, 29.5, 29.5, Hue.shadow, 1.5).rect(0, 0, 28, 28, Hue.white, 1);
     piece.motif(wall.at(0, 0, 1.2));
     wall.rect(0, 11.5, 24, 1, Hue.shadow).rect(0, 0, 1.1, 25, Hue.white).rect(0, 0, 25, 1, Hue.white);
@@ -109,7 +110,8 @@ function squares(floor, count, draw) {
 export function parquet(floor, hue) {
     squares(floor, 6, (square, odd) => {
         for (let slat = -1; slat <= 1; ++slat)
-            square.at(0, 0, 1, odd ? 90 : 0).rect(slat / 3, 0, 0.31, 0.975, Hue.light(hue, (odd ? 0.16 : 0.27) + slat * 0.03));
+            square.at(0, 0, 1, odd ? 90 : 0)
+                .rect(slat / 3, 0, 0.31, 0.975, Hue.light(hue, (odd ? 0.16 : 0.27) + slat * 0.03));
     });
 }
 

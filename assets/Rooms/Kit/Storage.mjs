@@ -20,7 +20,8 @@ export function wardrobe(p, { tint, accent }) {
 // A chest of drawers, 16 high, which a short span turns into a bedside table.
 export function drawers(p, { tint, accent, span }) {
     const columns = Math.round(span / 13), width = (span - 2) / columns;
-    p.shadow(span, 12, 2).legs(span - 3, 9, 4, Hue.walnut).box(0, 0, 3, span, 12, 12, tint).box(0, 0, 14.6, span + 1.4, 13.4, 1.4, tint);
+    p.shadow(span, 12, 2).legs(span - 3, 9, 4, Hue.walnut).box(0, 0, 3, span, 12, 12, tint)
+        .box(0, 0, 14.6, span + 1.4, 13.4, 1.4, tint);
     for (let column = 0; column < columns; ++column) {
         for (const v of [6.2, 11.4])
             door(p.front(6), (column + 0.5) * width - span / 2 + 1, v, width - 1.2, 4.2, accent);
@@ -30,7 +31,8 @@ export function drawers(p, { tint, accent, span }) {
 export function spines(face, from, to, v, seed) {
     for (let u = from, i = seed; u + 2.4 <= to; u += 2.6, ++i) {
         const height = 6 + i * 5 % 3 * 0.9;
-        face.rect(u + 1.2, v + height / 2, 2.3, height, Hue.nth(i), 0.3).rect(u + 1.2, v + height - 1.6, 1.4, 0.7, Hue.cream);
+        face.rect(u + 1.2, v + height / 2, 2.3, height, Hue.nth(i), 0.3)
+            .rect(u + 1.2, v + height - 1.6, 1.4, 0.7, Hue.cream);
     }
 }
 
@@ -41,13 +43,15 @@ export function bookcase(p, { tint, span }) {
         const v = 2 + shelf * 10.8, face = p.front(5), gap = shelf % 2 ? -7.5 : 7.5;
         face.rect(0, v + 4.6, 21, 9.2, Hue.dark(tint, 0.55), 0.5);
         spines(face, gap > 0 ? -10 : -3, gap > 0 ? 4 : 10.5, v, shelf * 3 + span);
-        face.rect(gap, v + 2.2, 4.4, 4.4, shelf % 2 ? Hue.cream : Hue.pink, 1.6).rect(gap, v + 4.8, 2.2, 1.6, Hue.gold, 0.4);
+        face.rect(gap, v + 2.2, 4.4, 4.4, shelf % 2 ? Hue.cream : Hue.pink, 1.6)
+            .rect(gap, v + 4.8, 2.2, 1.6, Hue.gold, 0.4);
     }
 }
 
 export function desk(p, { tint, accent, span }) {
     const x = span / 2 - 6.5;
-    p.shadow(span, 15).legs(span - 3, 12, 18.5, tint).box(x, 0, 3, 12, 14, 15.5, tint).box(0, 0, 18.2, span + 1, 16, 1.8, tint, 1);
+    p.shadow(span, 15).legs(span - 3, 12, 18.5, tint).box(x, 0, 3, 12, 14, 15.5, tint)
+        .box(0, 0, 18.2, span + 1, 16, 1.8, tint, 1);
     for (const v of [6, 10.6, 15.2])
         door(p.front(7), x, v, 10, 3.8, accent);
 }
@@ -69,12 +73,14 @@ export function roundTable(p, { tint, accent }) {
 export function filingCabinet(p, { tint }) {
     p.shadow(13, 13, 1).box(0, 0, 0, 13, 13, 30, tint);
     for (const v of [5.6, 15, 24.4])
-        p.front(6.5).rect(0, v, 11, 8.4, Hue.light(tint), 0.8).rect(0, v + 1.6, 4.4, 2, Hue.white).rect(0, v - 1.5, 6, 1, Hue.slate, 0.5);
+        p.front(6.5).rect(0, v, 11, 8.4, Hue.light(tint), 0.8).rect(0, v + 1.6, 4.4, 2, Hue.white)
+            .rect(0, v - 1.5, 6, 1, Hue.slate, 0.5);
 }
 
 export function hatBoxes(p) {
     p.cylinder(-5, 0, 0, 5, 5, Hue.rose).cylinder(-5, 0, 4, 5.4, 1.6, Hue.pink).cylinder(-5, 0, 5.6, 3.2, 4, Hue.yellow)
-        .cylinder(-5, 0, 8.6, 3.6, 1.2, Hue.cream).box(6, 0, 0, 10, 9, 5, Hue.teal).box(6, 0, 4, 10.8, 9.8, 1.6, Hue.mint);
+        .cylinder(-5, 0, 8.6, 3.6, 1.2, Hue.cream).box(6, 0, 0, 10, 9, 5, Hue.teal)
+        .box(6, 0, 4, 10.8, 9.8, 1.6, Hue.mint);
     p.front(4.5).rect(6, 2, 4, 1.6, Hue.white, 0.4);
 }
 
