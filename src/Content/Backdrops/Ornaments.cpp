@@ -1,0 +1,140 @@
+#include "Content/Backdrops/Backdrops.h"
+#include "Content/Backdrops/Fabrics.h"
+#include "Content/Backdrops/Motifs.h"
+
+#include <cmath>
+
+namespace Content {
+namespace {
+
+constexpr QPointF kCentre(kMiddle, kMiddle);
+
+Stage Centrepiece(int size) {
+    return {.Ground = 0, .Centre = kMiddle, .SubjectSize = size, .SubjectHalo = "light", .IsOrnament = true};
+}
+
+void Ring(int count, double radius, const std::function<void(QPointF at, double turn)>& draw) {
+    for (int i = 0; i < count; ++i) {
+        const double turn = 1.0 * i / count;
+        draw(Around(kCentre, turn, radius), turn);
+    }
+}
+
+Stage Hoop(Canvas& c) {
+    Gingham(c, 0, c.Toss() ? 7 : 10);
+    c.Rect("bark", 63, 1, 14, 8);
+    c.Rect("gold", 58, 2, 24, 3);
+    double radius = 64;
+    for (const auto& [role, width] : {std::pair{"bark", 1}, {"wood", 4}, {"bark", 1}, {"wall", 0}}) {
+        c.Disc(role, kMiddle, kMiddle, radius);
+        radius -= width;
+    }
+    Ring(28, 53, [&](QPointF at, double turn) { c.Line("accent", at, Around(kCentre, turn + 0.017, 53), 2); });
+    return Centrepiece(82);
+}
+
+Stage Wreath(Canvas& c) {
+    Wallpaper(c);
+    c.Disc("bark", kMiddle, kMiddle, 57);
+    c.Disc("trim", kMiddle, kMiddle, 55);
+    Ring(22, 56, [&](QPointF at, double turn) {
+        Leaf(c, "leaf", at, Around(kCentre, turn + 0.04, 67), 7);
+        Leaf(c, "leaf", at, Around(kCentre, turn + 0.045, 48), 6);
+    });
+    Ring(c.Toss() ? 8 : 12, 57, [&](QPointF at, double) { Flower(c, "accent", "gold", at, 6.5); });
+    return Centrepiece(80);
+}
+
+Stage Burst(Canvas& c) {
+    const int rays = 8 * c.Random(2, 4);
+    const double twist = c.Random(-1, 1) * 0.0016;
+    c.Fill("trim");
+    c.Where("print", [&](int x, int y) {
+        const double distance = std::hypot(x - kMiddle, y - kMiddle);
+        const double turn = std::atan2(x + 0.5 - kMiddle, y + 0.5 - kMiddle) / (2 * M_PI) + 1 + distance * twist;
+        return static_cast<int>(turn * rays) % 2 == 0;
+    });
+    Ring(20, 50, [&](QPointF at, double) { c.Disc("accent", at.x(), at.y(), 9); });
+    c.Disc("gold", kMiddle, kMiddle, 52);
+    c.Disc("wall", kMiddle, kMiddle, 49);
+    Ring(20, 55, [&](QPointF at, double) { c.Disc("light", qRound(at.x()), qRound(at.y()), 2); });
+    return Centrepiece(88);
+}
+
+Stage Quilt(Canvas& c) {
+    constexpr int kPatch = 20;
+    const Role cloths[] = {"trim", "accent", "print", "deep", "gold"};
+    const int stride = c.Random(2, 3);
+    for (int i = 0; i < 49; ++i) {
+        const double x = i % 7 * kPatch;
+        const double y = i / 7 * kPatch;
+        const int cloth = (i % 7 + i / 7 * stride) % 5;
+        c.Rect(cloths[cloth], qRound(x), qRound(y), kPatch, kPatch);
+        if (cloth == 0) {
+            c.Polygon("light", {{x + 10, y + 3}, {x + 17, y + 10}, {x + 10, y + 17}, {x + 3, y + 10}});
+        } else if (cloth == 1) {
+            Heart(c, "light", x + 10, y + 8, 5);
+        } else if (cloth == 2) {
+            c.Polygon("deep", {{x, y},
+                               {x + kPatch, y},
+                               {x + 10, y + 10},
+                               {x + kPatch, y + kPatch},
+                               {x, y + kPatch},
+                               {x + 10, y + 10}});
+        } else {
+            Flower(c, "light", "accent", {x + 10, y + 10}, 6);
+        }
+    }
+    c.Rect("wall", kPatch, kPatch, 100, 100);
+    c.Where("deep", [](int x, int y) {
+        return std::max(std::abs(2 * x - 139), std::abs(2 * y - 139)) == 93 && (x + y) % 6 < 4;
+    });
+    return Centrepiece(86);
+}
+
+Stage Mandala(Canvas& c) {
+    c.Fill("deep");
+    const int petals = 4 * c.Random(3, 4);
+    double radius = 92;
+    double shift = 0;
+    for (const Role role : {"trim", "accent", "gold", "print"}) {
+        Ring(petals, radius, [&](QPointF, double turn) {
+            Leaf(c, "light", kCentre, Around(kCentre, turn + shift, radius + 3), radius * 0.4 + 3);
+        });
+        Ring(petals, radius, [&](QPointF, double turn) {
+            Leaf(c, role, kCentre, Around(kCentre, turn + shift, radius), radius * 0.4);
+        });
+        radius -= 11;
+        shift += 0.5 / petals;
+    }
+    c.Disc("wall", kMiddle, kMiddle, 42);
+    return Centrepiece(84);
+}
+
+// A knitted jumper for an animal's head to sit on.
+Stage Portrait(Canvas& c) {
+    Wallpaper(c);
+    c.Disc("light", kMiddle, 66, 61);
+    c.Disc("trim", kMiddle, 66, 58);
+    const auto isJumper = [](int x, int y) { return IsInOval(x - kMiddle, y - 146, 50, 54); };
+    const bool isZigzag = c.Toss();
+    c.Where("accent", isJumper);
+    for (const auto& [role, row] : {std::pair{"light", 120}, {"gold", 128}, {"light", 136}}) {
+        c.Where(role, [&](int x, int y) {
+            const int line = y + (isZigzag ? std::abs(x % 8 - 4) : 2) - row;
+            return isJumper(x, y) && line >= 0 && line < 4 && (isZigzag || row != 128 || x % 8 < 4);
+        });
+    }
+    c.Oval("deep", kMiddle, 100, 29, 13);
+    c.Where("light", [](int x, int y) { return x % 5 == 0 && IsInOval(x - kMiddle, y - 100, 27, 11); });
+    return {.Ground = 105, .SubjectSize = 90};
+}
+
+} // namespace
+
+Backdrops OrnamentBackdrops() {
+    return {{"hoop", Hoop},   {"wreath", Wreath},   {"burst", Burst},
+            {"quilt", Quilt}, {"mandala", Mandala}, {"portrait", Portrait}};
+}
+
+} // namespace Content
