@@ -24,7 +24,8 @@ public:
     static constexpr std::size_t kDefaultMaxBytes = 32 << 20;
 
     /// Starts at once and finishes in a later frame. The address is http, https, or "file://" and a plain path.
-    static WebRequest GetTexture(const std::string& url, std::size_t maxBytes = kDefaultMaxBytes);
+    static WebRequest GetTexture(const std::string& url, std::size_t maxBytes = kDefaultMaxBytes,
+                                 int maxSide = Texture::kMaxDecodedSide);
 
     /// Resolves with the result, and never fails.
     Future<Result> Completion() const { return _state->Completion; }
@@ -43,6 +44,8 @@ private:
         std::shared_ptr<Texture> Content;
         Future<Result> Completion;
     };
+
+    class Download;
 
     WebRequest() = default;
 

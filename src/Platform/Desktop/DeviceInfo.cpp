@@ -1,5 +1,6 @@
 #include "Platform/DeviceInfo.h"
 
+#include <QString>
 #include <QSysInfo>
 
 namespace Platform::DeviceInfo {

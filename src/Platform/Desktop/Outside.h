@@ -15,7 +15,6 @@ public:
     virtual ~Outside() = default;
 
     virtual void ChoosePictureToOpen(const std::string& title, FileChosen onChosen) = 0;
-    /// The dialog asks before it offers a file that exists.
     virtual void ChooseFileToSave(const std::string& title, const std::string& suggestedPath, FileChosen onChosen) = 0;
 
     /// False when the desktop has no handler for it.

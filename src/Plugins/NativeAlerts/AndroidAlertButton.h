@@ -8,7 +8,7 @@ namespace Plugins::NativeAlerts {
 struct AndroidAlertButton {
     std::string ButtonText;
     bool CloseAfterClick = false;
-    /// May be empty. An alert can outlive the scene that showed it, so this must not point into one.
+    /// May be empty.
     std::function<void()> Callback;
 };
 
