@@ -23,6 +23,8 @@ constexpr int kInternalError = 500;
 /// An operation's path is this prefix and its name.
 constexpr std::string_view kOperationPrefix = "/v1/";
 
+constexpr std::size_t kMostBodyBytes = 256 * 1024;
+
 enum class Method { Post, Get };
 
 /// A call as it travels: an operation is a Post with a JSON body, a picture or a page is a Get.

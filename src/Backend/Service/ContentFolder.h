@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Backend/Protocol/Message.h"
+#include "Backend/Service/Amounts.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Backend {
+
+/// The rewards of each level, or of each place in the tourney.
+using RewardTable = std::map<std::int64_t, std::vector<Money>>;
+
+/// What the backend serves unchanged: the title data, the pictures and the two pages. Safe to share between threads.
+class ContentFolder {
+public:
+    /// Throws std::runtime_error when the title data cannot be read.
+    explicit ContentFolder(std::filesystem::path folder);
+
+    const std::map<std::string, std::string>& TitleData() const { return _titleData; }
+    const RewardTable& LevelRewards() const { return _levelRewards; }
+    const RewardTable& TourneyRewards() const { return _tourneyRewards; }
+
+    /// Answers a Get.
+    Response Serve(std::string_view path) const;
+
+private:
+    std::filesystem::path _folder;
+    std::map<std::string, std::string> _titleData;
+    RewardTable _levelRewards;
+    RewardTable _tourneyRewards;
+};
+
+} // namespace Backend
