@@ -1,0 +1,7 @@
+#include "Backend/Client/Results.h"
+
+namespace Backend {
+
+Result::~Result() = default;
+
+} // namespace Backend
