@@ -116,31 +116,38 @@ void Client::GetInventory(OnSuccess<GetInventoryResult> onSuccess, OnFailure onF
     Call("GetInventory", kNoArguments, std::move(onSuccess), std::move(onFailure));
 }
 
-void Client::UpdateUserData(const UpdateUserDataRequest& request, OnSuccess<UpdateUserDataResult> onSuccess, OnFailure onFailure) {
+void Client::UpdateUserData(const UpdateUserDataRequest& request, OnSuccess<UpdateUserDataResult> onSuccess,
+                            OnFailure onFailure) {
     Call("UpdateUserData", Wire::Encode(request), std::move(onSuccess), std::move(onFailure));
 }
 
-void Client::UpdateDisplayName(const UpdateDisplayNameRequest& request, OnSuccess<UpdateDisplayNameResult> onSuccess, OnFailure onFailure) {
+void Client::UpdateDisplayName(const UpdateDisplayNameRequest& request, OnSuccess<UpdateDisplayNameResult> onSuccess,
+                               OnFailure onFailure) {
     Call("UpdateDisplayName", Wire::Encode(request), std::move(onSuccess), std::move(onFailure));
 }
 
-void Client::UpdateAvatar(const UpdateAvatarRequest& request, OnSuccess<UpdateAvatarResult> onSuccess, OnFailure onFailure) {
+void Client::UpdateAvatar(const UpdateAvatarRequest& request, OnSuccess<UpdateAvatarResult> onSuccess,
+                          OnFailure onFailure) {
     Call("UpdateAvatar", Wire::Encode(request), std::move(onSuccess), std::move(onFailure));
 }
 
-void Client::GetLeaderboard(const GetLeaderboardRequest& request, OnSuccess<GetLeaderboardResult> onSuccess, OnFailure onFailure) {
+void Client::GetLeaderboard(const GetLeaderboardRequest& request, OnSuccess<GetLeaderboardResult> onSuccess,
+                            OnFailure onFailure) {
     Call("GetLeaderboard", Wire::Encode(request), std::move(onSuccess), std::move(onFailure));
 }
 
-void Client::GetLeaderboardAroundPlayer(const GetLeaderboardAroundPlayerRequest& request, OnSuccess<GetLeaderboardAroundPlayerResult> onSuccess, OnFailure onFailure) {
+void Client::GetLeaderboardAroundPlayer(const GetLeaderboardAroundPlayerRequest& request,
+                                        OnSuccess<GetLeaderboardAroundPlayerResult> onSuccess, OnFailure onFailure) {
     Call("GetLeaderboardAroundPlayer", Wire::Encode(request), std::move(onSuccess), std::move(onFailure));
 }
 
-void Client::ExecuteFunction(const ExecuteFunctionRequest& request, OnSuccess<ExecuteFunctionResult> onSuccess, OnFailure onFailure) {
+void Client::ExecuteFunction(const ExecuteFunctionRequest& request, OnSuccess<ExecuteFunctionResult> onSuccess,
+                             OnFailure onFailure) {
     Call("ExecuteFunction", Wire::Encode(request), std::move(onSuccess), std::move(onFailure));
 }
 
-void Client::GetEntityObjects(const GetEntityObjectsRequest& request, OnSuccess<GetEntityObjectsResult> onSuccess, OnFailure onFailure) {
+void Client::GetEntityObjects(const GetEntityObjectsRequest& request, OnSuccess<GetEntityObjectsResult> onSuccess,
+                              OnFailure onFailure) {
     Call("GetEntityObjects", Wire::Encode(request), std::move(onSuccess), std::move(onFailure));
 }
 
@@ -148,7 +155,8 @@ void Client::GetSegments(OnSuccess<GetSegmentsResult> onSuccess, OnFailure onFai
     Call("GetSegments", kNoArguments, std::move(onSuccess), std::move(onFailure));
 }
 
-void Client::Download(const std::string& path, std::size_t maxBytes, OnSuccess<DownloadResult> onSuccess, OnFailure onFailure) {
+void Client::Download(const std::string& path, std::size_t maxBytes, OnSuccess<DownloadResult> onSuccess,
+                      OnFailure onFailure) {
     auto finish = [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const Response& response) {
         if (response.Status != Status::kOk) {
             ReportFailure(response, onFailure);

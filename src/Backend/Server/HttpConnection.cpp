@@ -88,7 +88,8 @@ void HttpConnection::Dispatch() {
 
     _owesAnswer = true;
     _workers.Submit(std::move(request), [self = shared_from_this(), keepAlive = message.keep_alive(),
-                                         work = asio::make_work_guard(_socket)](Response response) mutable {
+                                         work =
+                                             asio::make_work_guard(_socket.get_executor())](Response response) mutable {
         // The connection moves along, so that a worker is never the one to destroy it.
         asio::post(work.get_executor(), [self = std::move(self), keepAlive, response = std::move(response)]() mutable {
             self->Write(std::move(response), keepAlive);

@@ -47,8 +47,8 @@ std::vector<Standing> Leaderboard::Around(std::int64_t player, std::int64_t coun
 std::int64_t Leaderboard::AddPoint(std::int64_t player) {
     // Tallies are always touched in rising order of score, so two transactions cannot wait for each other.
     std::int64_t score = 1;
-    for (const Row& old :
-         _database.Run("DELETE FROM scores WHERE player = ? AND board = ? RETURNING score, arrival", {player, _board})) {
+    for (const Row& old : _database.Run("DELETE FROM scores WHERE player = ? AND board = ? RETURNING score, arrival",
+                                        {player, _board})) {
         Tally(old.Integer(0), old.Integer(1), -1);
         score += old.Integer(0);
     }

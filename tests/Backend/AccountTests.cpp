@@ -1,0 +1,140 @@
+#include "Backend/Support/RulesTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace Support;
+using Backend::Method;
+using nlohmann::json;
+using testing::HasSubstr;
+using testing::Not;
+
+RULES_TEST_SUITE(Accounts);
+
+TEST_P(Accounts, ADeviceGetsOneAccountWithItsStartingGoods) {
+    const json login = {{"DeviceId", Player::DeviceId(0)}, {"CreateAccount", false}};
+    EXPECT_EQ(Send({Method::Post, "/v1/Login", "", login.dump()}).Status, 409);
+
+    const Player player = SignIn();
+    EXPECT_EQ(player.Get("GetInventory")["Currencies"], R"({"CN": 150, "EN": 3, "BM": 0, "HN": 0, "FC": 0})"_json);
+    EXPECT_EQ(player.Get("GetUserData")["Data"],
+              R"({"patterns_owned": "{\"PatternsOwned\":[]}", "IsRewardAvailable": "False"})"_json);
+    EXPECT_EQ(player.Statistic("CurrentLevel"), 1);
+    EXPECT_EQ(player.Statistic("ExperienceForNextLevel"), 100);
+    EXPECT_EQ(player.Get("GetAccountInfo")["DisplayName"], "");
+
+    player.Do("BuyBookItemHandler");
+    EXPECT_EQ(Send({Method::Post, "/v1/Login", "", login.dump()}).Status, 200);
+    EXPECT_EQ(SignIn().Everything(), player.Everything());
+    EXPECT_EQ(SignIn(1).Balance("CN"), 150);
+    EXPECT_NE(SignIn(1).Get("GetAccountInfo")["PlayerId"], player.Get("GetAccountInfo")["PlayerId"]);
+}
+
+TEST_P(Accounts, SecretsAreStoredHashedAndTokensExpire) {
+    const Player player = SignIn();
+    const auto stored = Backend::Database(Address).Run("SELECT * FROM players JOIN sessions ON player = id");
+    for (const auto& cell : stored.at(0).Cells) {
+        if (const auto* text = std::get_if<std::string>(&cell)) {
+            EXPECT_THAT(*text, Not(HasSubstr(player.Token())));
+            EXPECT_THAT(*text, Not(HasSubstr(Player::DeviceId(0))));
+            EXPECT_EQ(Send({Method::Post, "/v1/GetTime", *text, "{}"}).Status, 401);
+        }
+    }
+
+    Now += 30 * kDay - 1;
+    EXPECT_EQ(player.Get("GetTime")["Time"], Now);
+    ++Now;
+    EXPECT_EQ(player.Send("GetTime").Status, 401);
+    EXPECT_EQ(SignIn().Send("GetTime").Status, 200);
+}
+
+TEST_P(Accounts, TextsComeBackAsTheyWereWritten) {
+    const Player player = SignIn();
+    for (const std::string name :
+         {"'; DROP TABLE players; --", R"(\' ? $1 :name %s \)", "007", "ЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯ🧵"}) {
+        player.Get("UpdateDisplayName", {{"DisplayName", name}});
+        EXPECT_EQ(player.Get("GetAccountInfo")["DisplayName"], name);
+    }
+    player.Get("UpdateAvatar", {{"Avatar", "13"}});
+    EXPECT_EQ(player.Get("GetAccountInfo")["Avatar"], "13");
+
+    const std::string longest(64 * 1024, 'x');
+    player.Get("UpdateUserData", {{"Data", {{"rooms_data", longest}}}});
+    player.Get("UpdateUserData", {{"Data", {{"patterns_owned", ""}}}});
+    EXPECT_EQ(player.Get("GetUserData")["Data"],
+              json({{"rooms_data", longest}, {"patterns_owned", ""}, {"IsRewardAvailable", "False"}}));
+}
+
+TEST_P(Accounts, AFaultyCallGetsItsErrorAndChangesNothing) {
+    const Player player = SignIn();
+    const json before = player.Everything();
+    const std::string tooLong(64 * 1024 + 1, 'x');
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"Login", R"({"DeviceId": "fifteen-letters", "CreateAccount": true})", 400},
+        {"Login", R"({"DeviceId": "sixteen-letters!"})", 400},
+        {"GetTime", "", 400},
+        {"GetTime", "[]", 400},
+        {"GetTime", std::string(200'000, '['), 400},
+        {"GetTime", std::string(256 * 1024, ' ') + "{}", 413},
+        {"GetSegments", "{}", 404},
+        {"UpdateDisplayName", R"({"DisplayName": ""})", 400},
+        {"UpdateDisplayName", R"({"DisplayName": "abcdefghijklmnopqrstuvwxyz"})", 400},
+        {"UpdateDisplayName", R"({"DisplayName": "a\nb"})", 400},
+        {"UpdateDisplayName", R"({"DisplayName": "a\u0085b"})", 400},
+        {"UpdateDisplayName", "{\"DisplayName\": \"\xFF\"}", 400},
+        {"UpdateDisplayName", R"({"DisplayName": 5})", 400},
+        {"UpdateAvatar", R"({"Avatar": "http://example.org/a.png"})", 400},
+        {"UpdateAvatar", R"({"Avatar": "-1"})", 400},
+        {"UpdateUserData", R"({"Data": {"IsRewardAvailable": "True"}})", 409},
+        {"UpdateUserData", R"({"Data": {"patterns_owned": "written first", "zebra": ""}})", 409},
+        {"UpdateUserData", R"({"Data": {"rooms_data": ")" + tooLong + "\"}}", 409},
+        {"UpdateUserData", R"({"Data": {"rooms_data": "a\u0000b"}})", 400},
+        {"UpdateUserData", R"({"Data": {"rooms_data": {}}})", 400},
+        {"GetLeaderboard", R"({"Statistic": "PatternsCompleted", "Start": 0, "Count": 101})", 400},
+        {"GetLeaderboard", R"({"Statistic": "PatternsCompleted", "Start": -1, "Count": 1})", 400},
+        {"GetLeaderboard", R"({"Statistic": "CurrentLevel", "Start": 0, "Count": 1})", 400},
+        {"ExecuteFunction", R"({"Name": "AddCoinsForAdsHandler"})", 404},
+        {"ExecuteFunction", R"({"Name": "ByProductHandler"})", 400},
+    };
+    for (const auto& [operation, body, status] : cases) {
+        SCOPED_TRACE(operation + ' ' + body.substr(0, 80));
+        const Backend::Response response = Send({Method::Post, "/v1/" + operation, player.Token(), body});
+        EXPECT_EQ(response.Status, status);
+        EXPECT_TRUE(json::parse(response.Body).at("Error").is_string());
+    }
+    EXPECT_EQ(player.Everything(), before);
+}
+
+TEST_P(Accounts, ARefusedCallSparesTheOthersOfItsCommit) {
+    const Player player = SignIn();
+    const auto write = [&](const char* data) {
+        return Backend::TimedRequest{{Method::Post, "/v1/UpdateUserData", player.Token(), data}, Now};
+    };
+    const auto responses = TheService.Handle(std::array{write(R"({"Data": {"rooms_data": "kept"}})"),
+                                                        write(R"({"Data": {"rooms_data": "undone", "zebra": ""}})"),
+                                                        write(R"({"Data": {"patterns_owned": "kept"}})")});
+    EXPECT_EQ(responses.at(1).Status, 409);
+    EXPECT_EQ(player.Get("GetUserData")["Data"],
+              R"({"rooms_data": "kept", "patterns_owned": "kept", "IsRewardAvailable": "False"})"_json);
+}
+
+TEST_P(Accounts, ADatabaseFaultFailsTheCallAndTheServiceRecovers) {
+    const Player player = SignIn();
+    const json before = player.Everything();
+    Backend::Database other(Address);
+    other.RunOnce("ALTER TABLE score_tallies RENAME TO hidden");
+    EXPECT_EQ(player.Try("PatternCompleteHandler"), 500);
+
+    other.RunOnce("ALTER TABLE hidden RENAME TO score_tallies");
+    EXPECT_EQ(player.Everything(), before);
+    EXPECT_EQ(player.Try("PatternCompleteHandler"), 200);
+}
+
+TEST_P(Accounts, ADatabaseOfANewerVersionIsLeftAlone) {
+    Backend::Database(Address).RunOnce("INSERT INTO schema_versions VALUES (1000)");
+    EXPECT_THAT([&] { Backend::Service(Address, Content); },
+                testing::ThrowsMessage<Backend::DatabaseError>(HasSubstr("newer version")));
+}
+
+} // namespace
