@@ -5,6 +5,7 @@
 #include "Engine/Jobs.h"
 #include "Engine/Log.h"
 #include "Engine/Scenes.h"
+#include "Engine/WebRequest.h"
 
 #include <future>
 
@@ -63,7 +64,8 @@ template <class Record>
 Future<std::shared_ptr<Record>> LoadDataAsync(std::string_view directory, std::string_view fileName) {
     // Only the read waits its turn behind the writes. Parsing takes far longer, so it goes to the pool.
     const std::string path = GetFullPath(directory, fileName);
-    const auto read = std::make_shared<std::packaged_task<std::optional<std::string>()>>([path] { return ReadFile(path); });
+    const auto read =
+        std::make_shared<std::packaged_task<std::optional<std::string>()>>([path] { return ReadFile(path); });
     const auto text = read->get_future().share();
     Jobs::Enqueue(Jobs::Queue::Files, [read] { (*read)(); });
     return Jobs::Run([path, text] { return ParseFile<Record>(path, text.get()); });
@@ -76,7 +78,13 @@ void LoadData(std::string_view directory, std::string_view fileName,
 }
 
 Task<std::shared_ptr<Texture>> LoadTexture(int patternId, ImageTypes type) {
-    co_return co_await Jobs::Run([path = PatternFolder::PicturePath(patternId, type)] { return Texture::Decode(Files::Read(path)); });
+    const auto request = WebRequest::GetTexture("file://" + PatternFolder::PicturePath(patternId, type));
+    if (co_await request.Completion() != WebRequest::Result::Success) {
+        Log::Warning(request.GetUrl() + " could not be loaded: " + request.GetError());
+        co_return nullptr;
+    }
+    request.GetContent()->SetFilterMode(FilterMode::Point);
+    co_return request.GetContent();
 }
 
 void WriteText(std::string_view text, std::string_view directory, std::string_view fileName) {

@@ -87,7 +87,8 @@ Sprite TextureCach::GetNewSprite(int width, int height) {
         }
     }
     const auto texture = std::make_shared<Texture>(kTextureSize, kTextureSize);
-    _texturesList.push_back({.Texture = texture, .PosX = width + kOffset, .PosY = kOffset, .MaxHeight = height + kOffset});
+    _texturesList.push_back(
+        {.Texture = texture, .PosX = width + kOffset, .PosY = kOffset, .MaxHeight = height + kOffset});
     return {texture, {kOffset, kOffset, width, height}};
 }
 

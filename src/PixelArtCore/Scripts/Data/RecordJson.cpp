@@ -71,7 +71,9 @@ void ConvertCells(const json& record, Record& out) {
 }
 
 void RequireInPalette(const std::vector<int>& cells, const PatternData& pattern) {
-    const auto isKnown = [&](int index) { return index >= PatternData::kNoCell && index < std::ssize(pattern.Palette); };
+    const auto isKnown = [&](int index) {
+        return index >= PatternData::kNoCell && index < std::ssize(pattern.Palette);
+    };
     Require(std::ranges::all_of(cells, isKnown), "A cell's colour is not in the palette");
 }
 
@@ -153,7 +155,9 @@ ProgressData Parse(std::string_view text) {
 }
 
 void RequireMatching(const PatternMeta& meta, const PatternData& pattern, const ProgressData& progress) {
-    const auto hasMetaSize = [&](const auto& other) { return other.Width == meta.Width && other.Height == meta.Height; };
+    const auto hasMetaSize = [&](const auto& other) {
+        return other.Width == meta.Width && other.Height == meta.Height;
+    };
     Require(hasMetaSize(pattern) && hasMetaSize(progress), "The records differ in size");
     RequireInPalette(progress.Pixels, pattern);
 }

@@ -4,7 +4,7 @@
 #include "Engine/Log.h"
 #include "Engine/Relay.h"
 #include "PixelArtCore/Scripts/Common/FileUtil.h"
-#include "Scripts/DateTimeUtil.h"
+#include "Varnholt/Utils/DateTimeUtil.h"
 
 #include <fmt/core.h>
 
