@@ -19,7 +19,6 @@ public:
 
 private:
     void Bind(Fields& fields) override;
-    void Awake() override;
     void OnEnable() override { RestartWait(); }
     void Update() override;
 

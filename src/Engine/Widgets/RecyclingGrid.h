@@ -29,16 +29,15 @@ public:
     Vector2 GetCellSize() const;
 
     void Init(int count, CellSource source, const GridSettings& settings);
-    const GridSettings& GetSettings() const { return _settings; }
 
 private:
-    void Awake() override;
+    void Bind(Fields& fields) override;
 
     Object RequestCell(int index) override;
     void ArrangeCells() override;
-    void OnCountChanged() override;
+    void OnCountChanged() override { UpdateContentLength(); }
 
-    void OnCellSizeChanged();
+    void UpdateContentLength();
 
     CellSource _source;
     GridSettings _settings;

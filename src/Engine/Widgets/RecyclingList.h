@@ -23,6 +23,7 @@ public:
 
     // ---- Pages: with `snaps: true` every drag ends with one cell at the start of the view ----
 
+    /// Also raised before the wheel turns a page.
     Event<> OnBeginDrag;
     /// The list is on its way to the nearest cell by now. A handler may send it elsewhere with SnapTo.
     Event<> OnEndDrag;
@@ -41,25 +42,29 @@ public:
 
 private:
     void Bind(Fields& fields) override;
-    void Awake() override;
     void Update() override;
-    void OnDisable() override;
 
     Object RequestCell(int index) override { return _source(*this, index); }
     void ArrangeCells() override;
     void OnCountChanged() override;
     void OnArranged() override;
 
-    void Measure(int index, const Object& cell);
+    void SetLength(int index, float length);
+    float LengthOf(int index) const;
     void UpdateStarts();
     int IndexAt(float offset) const;
-    int Clamped(int index) const;
+    int NearestIndex() const;
+    float RestingOffset(int index) const;
 
-    void OnDragStarted();
+    void BeginDrag();
     void EndDrag();
+    void TurnPage(int direction);
 
     CellSource _source;
     bool _snaps = false;
+    float _spacing = 0;
+    float _leadingPadding = 0;
+    float _trailingPadding = 0;
     float _crossOffset = 0;
 
     /// Zero for a cell that has not been seen yet. It counts as long as the first one that was.

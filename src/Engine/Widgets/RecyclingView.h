@@ -37,7 +37,6 @@ public:
 
 protected:
     void Bind(Fields& fields) override;
-    void Awake() override;
 
     /// Places the cells that are in view and pools the rest.
     void Arrange();
@@ -63,6 +62,7 @@ private:
     virtual void OnCountChanged() = 0;
     virtual void OnArranged() {}
 
+    void RecycleAll();
     static void Recycle(const ShownCell& shown);
 
     std::map<std::string, Pool> _pools;

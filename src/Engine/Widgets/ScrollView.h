@@ -20,6 +20,7 @@ public:
     float GetOffset() const { return Get("offset").As<float>(); }
     /// Stops any movement and goes there at once, within the limits.
     void SetOffset(float offset) const { Call("jumpTo", {offset}); }
+    void GlideTo(float offset) const { Call("glideTo", {offset}); }
     Event<>& OnValueChanged() const { return Signal("offsetChanged"); }
 
     /// The offset as a fraction of the largest; 0 when there is nothing to scroll.

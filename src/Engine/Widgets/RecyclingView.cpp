@@ -1,0 +1,115 @@
+#include "Engine/Widgets/RecyclingView.h"
+
+#include "Engine/Log.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void RecyclingView::Bind(Fields& fields) {
+    Value templates;
+    fields.Get("templates", templates);
+    for (const auto& [name, source] : templates.As<Value::Record>()) {
+        _pools[name].Source = source.As<Template>();
+    }
+
+    // Connected this early because a screen's view may fill the control before its turn to wake has come.
+    GetScrollView().OnValueChanged().Add(this, &RecyclingView::Arrange);
+    GetObject().Signal("viewportLengthChanged").Add(this, &RecyclingView::Arrange);
+}
+
+void RecyclingView::SetCount(int count) {
+    GetScrollView().StopMovement();
+    RecycleAll();
+    _count = std::max(count, 0);
+    OnCountChanged();
+    GetObject().Set("count", _count);
+    GetScrollView().SetOffset(GetScrollView().GetOffset());
+    Arrange();
+}
+
+RecycledCell RecyclingView::TakeCell(const std::string& templateName) {
+    const auto found = _pools.find(templateName);
+    if (found == _pools.end()) {
+        throw std::invalid_argument(ToString() + " has no cell template named " + templateName);
+    }
+
+    Pool& pool = found->second;
+    const bool isNew = pool.Idle.empty();
+    const Object cell = isNew ? pool.Source.Instantiate(GetScrollView().GetContent()) : pool.Idle.back();
+    if (!isNew) {
+        pool.Idle.pop_back();
+    }
+    _taken.push_back({cell, &pool});
+    cell.SetActive(true);
+    return {cell, isNew};
+}
+
+Object RecyclingView::GetShownCell(int index) const {
+    const auto found = _shown.find(index);
+    return found == _shown.end() ? Object() : found->second.Cell;
+}
+
+void RecyclingView::RefreshCell(int index) {
+    if (const auto entry = _shown.extract(index)) {
+        Recycle(entry.mapped());
+        Arrange();
+    }
+}
+
+void RecyclingView::RefreshShownCells() {
+    RecycleAll();
+    Arrange();
+}
+
+void RecyclingView::Arrange() {
+    // Filling a cell can change the content's length and so move the view, which leads here again.
+    _stale = true;
+    if (std::exchange(_arranging, true)) {
+        return;
+    }
+    while (std::exchange(_stale, false) && _count > 0) {
+        Log::Catching([this] { ArrangeCells(); });
+    }
+    _arranging = false;
+    OnArranged();
+}
+
+void RecyclingView::KeepOnly(int first, int last) {
+    while (!_shown.empty() && _shown.rbegin()->first > last) {
+        Recycle(_shown.extract(std::prev(_shown.end())).mapped());
+    }
+    while (!_shown.empty() && _shown.begin()->first < first) {
+        Recycle(_shown.extract(_shown.begin()).mapped());
+    }
+}
+
+// The last cell goes first and a pool hands out its newest, so after a refresh every index has its old cell again.
+void RecyclingView::RecycleAll() {
+    KeepOnly(0, -1);
+}
+
+Object RecyclingView::Show(int index) {
+    Object cell;
+    Log::Catching([&] { cell = RequestCell(index); });
+
+    ShownCell shown;
+    for (const ShownCell& taken : std::exchange(_taken, {})) {
+        if (taken.Cell == cell) {
+            shown = taken;
+        } else {
+            Recycle(taken);
+        }
+    }
+    _shown[index] = shown;
+    return shown.Cell;
+}
+
+void RecyclingView::Recycle(const ShownCell& shown) {
+    if (shown.Cell) {
+        shown.Cell.SetActive(false);
+        shown.Home->Idle.push_back(shown.Cell);
+    }
+}
+
+} // namespace Engine
