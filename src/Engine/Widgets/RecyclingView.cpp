@@ -7,13 +7,7 @@
 namespace Engine {
 
 void RecyclingView::Bind(Fields& fields) {
-    Value templates;
-    fields.Get("templates", templates);
-    for (const auto& [name, source] : templates.As<Value::Record>()) {
-        _pools[name].Source = source.As<Template>();
-    }
-
-    // Connected this early because a screen's view may fill the control before its turn to wake has come.
+    fields.Get("templates", _templates);
     GetScrollView().OnValueChanged().Add(this, &RecyclingView::Arrange);
     GetObject().Signal("viewportLengthChanged").Add(this, &RecyclingView::Arrange);
 }
@@ -29,16 +23,16 @@ void RecyclingView::SetCount(int count) {
 }
 
 RecycledCell RecyclingView::TakeCell(const std::string& templateName) {
-    const auto found = _pools.find(templateName);
-    if (found == _pools.end()) {
+    const auto source = _templates[templateName].As<Template>();
+    if (!source) {
         throw std::invalid_argument(ToString() + " has no cell template named " + templateName);
     }
 
-    Pool& pool = found->second;
-    const bool isNew = pool.Idle.empty();
-    const Object cell = isNew ? pool.Source.Instantiate(GetScrollView().GetContent()) : pool.Idle.back();
+    Pool& pool = _pools[templateName];
+    const bool isNew = pool.empty();
+    const Object cell = isNew ? source.Instantiate(GetScrollView().GetContent()) : pool.back();
     if (!isNew) {
-        pool.Idle.pop_back();
+        pool.pop_back();
     }
     _taken.push_back({cell, &pool});
     cell.SetActive(true);
@@ -108,7 +102,7 @@ Object RecyclingView::Show(int index) {
 void RecyclingView::Recycle(const ShownCell& shown) {
     if (shown.Cell) {
         shown.Cell.SetActive(false);
-        shown.Home->Idle.push_back(shown.Cell);
+        shown.Home->push_back(shown.Cell);
     }
 }
 

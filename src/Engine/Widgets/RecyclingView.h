@@ -47,10 +47,7 @@ protected:
     Object Show(int index);
 
 private:
-    struct Pool {
-        Template Source;
-        std::vector<Object> Idle;
-    };
+    using Pool = std::vector<Object>;
 
     struct ShownCell {
         Object Cell;
@@ -65,6 +62,7 @@ private:
     void RecycleAll();
     static void Recycle(const ShownCell& shown);
 
+    Value _templates;
     std::map<std::string, Pool> _pools;
     std::map<int, ShownCell> _shown;
     /// What the cell source has taken during the current request.
