@@ -44,7 +44,7 @@ void* Detail::RequireService(std::type_index type) {
 
 Container::~Container() {
     EndLifetime();
-    _disposable.Dispose();
+    StopTicking();
     // A service may hold references to those bound before it, so the last goes first.
     while (!_owned.empty()) {
         _owned.pop_back();
@@ -82,7 +82,7 @@ void Container::Init() {
     for (std::size_t i = 0; i < _initializableServices.size(); ++i) {
         _initializableServices[i]->Initialize();
     }
-    _disposable += Loops::Update().Start([this] { Tick(); });
+    _disposable = Loops::Update().Start([this] { Tick(); });
 }
 
 void Container::Awake() {
@@ -90,7 +90,7 @@ void Container::Awake() {
 }
 
 void Container::OnDestroy() {
-    _disposable.Dispose();
+    StopTicking();
     for (IDisposable* service : _disposableServices) {
         service->Dispose();
     }
@@ -116,6 +116,12 @@ void Container::SetBindings(Roles roles, bool invokeAfterInject) {
 void Container::Tick() {
     for (std::size_t i = 0; i < _tickableServices.size(); ++i) {
         _tickableServices[i]->Tick();
+    }
+}
+
+void Container::StopTicking() {
+    if (const auto tick = std::exchange(_disposable, nullptr)) {
+        tick->Dispose();
     }
 }
 

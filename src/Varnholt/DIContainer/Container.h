@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/Component.h"
-#include "Varnholt/CustomFrameLoop/Disposables.h"
 #include "Varnholt/DIContainer/Roles.h"
 #include "Varnholt/DIContainer/Services.h"
 
@@ -17,6 +16,9 @@ public:
 
     /// The container of the current scene; empty when the scene has none.
     static Engine::Ref<Container> Live();
+
+    /// True from the end of Init until the scene unloads.
+    bool IsRunning() const { return _disposable != nullptr; }
 
     /// Creates the service now, so its constructor can look up only what was bound before it.
     template <class T>
@@ -74,13 +76,14 @@ private:
     void SetService(std::type_index type, void* service);
     void SetBindings(Roles roles, bool invokeAfterInject);
     void Tick();
+    void StopTicking();
 
     std::vector<IInitializable*> _initializableServices;
     std::vector<IDisposable*> _disposableServices;
     std::vector<ITickable*> _tickableServices;
     std::unordered_map<std::type_index, void*> _allData;
     std::vector<std::shared_ptr<void>> _owned;
-    CustomFrameLoop::Disposables _disposable;
+    std::shared_ptr<IDisposable> _disposable;
 };
 
 } // namespace Varnholt::DIContainer

@@ -94,7 +94,8 @@ void BaseWindowManager::AddToQueue(QueueWindowData request, bool showAfterAdd) {
 }
 
 void BaseWindowManager::OpenWindowByQueue(const QueueWindowData& request) {
-    Open<AWindowView>({.Layer = *_windowsLayer, .Id = request.WindowId, .Data = request.WindowData, .AddToHistory = false});
+    Open<AWindowView>(
+        {.Layer = *_windowsLayer, .Id = request.WindowId, .Data = request.WindowData, .AddToHistory = false});
 }
 
 void BaseWindowManager::OpenWindowByQueue() {

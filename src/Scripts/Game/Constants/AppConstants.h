@@ -1,6 +1,6 @@
 #pragma once
 
-/// Web and mail addresses are not here: they are settings, read through Platform/AppSettings.h.
+/// The web host, the store address and the support mail are a publisher's to choose: see Platform/AppSettings.h.
 namespace Game::Constants::AppConstants {
 
 // The backend's virtual currencies.
@@ -32,5 +32,9 @@ inline constexpr float kBannerSizeMin = 0.05f;
 // Keys of Engine::Preferences.
 inline constexpr char kLikeUsWasShowed[] = "like_us_was_showed";
 inline constexpr char kPolicyKey[] = "policy";
+
+// Paths for Platform::Browser::OpenPage.
+inline constexpr char kTermsLink[] = "/terms-of-service";
+inline constexpr char kPrivacyLink[] = "/privacy-policy";
 
 } // namespace Game::Constants::AppConstants

@@ -1,0 +1,131 @@
+import QtQuick
+import Stitchery.Engine
+import "../Controls"
+import "Main"
+
+Rectangle {
+    anchors.fill: parent
+    color: Theme.cream
+
+    Attach {
+        type: "ServiceLocator"
+        property Item contentRoot: canvas
+        property Item devConsole: devConsole
+        property Item audioManager: audio
+    }
+
+    GameAudio { id: audio }
+
+    // The pattern being coloured lies here, in screen pixels, under all of the UI.
+    Item {
+        id: world
+        objectName: "world"
+        anchors.fill: parent
+
+        WorldCamera {
+            id: camera
+            anchors.fill: parent
+        }
+    }
+
+    UiCanvas {
+        id: canvas
+
+        Attach {
+            type: "ContentRoot"
+            property Item mainCamera: camera
+            property Item uiRaycaster: canvas
+            property Item uiScaler: canvas
+            property Item rootRect: uiRoot
+            property Item windowsLayer: windows
+            property Item panelsLayer: panels
+        }
+
+        // Carries the start scene's picture on until the first window arrives.
+        Splash {
+            id: backdrop
+            objectName: "backdrop"
+            anchors.fill: parent
+        }
+
+        Item {
+            id: uiRoot
+
+            // The share of the screen's height that stays free below the UI.
+            property real bottomAnchor: 0
+
+            anchors.fill: parent
+            anchors.bottomMargin: parent.height * bottomAnchor
+
+            Item {
+                id: windows
+                objectName: "windows"
+                anchors.fill: parent
+                onChildrenChanged: if (children.length > 0) backdrop.visible = false
+
+                Attach {
+                    type: "WindowsLayer"
+                    property Item priorityParaLayer: popups
+                }
+            }
+
+            Item {
+                id: room
+                objectName: "room"
+                anchors.fill: parent
+            }
+
+            Item {
+                id: popups
+                objectName: "popups"
+                anchors.fill: parent
+
+                Attach {
+                    type: "WindowParaLayer"
+                    property Item darkenBgObject: darkening
+                }
+
+                // It takes no touches: a popup that wants them brings its own Blocker.
+                Rectangle {
+                    id: darkening
+                    objectName: "darkening"
+                    width: parent.width
+                    height: uiRoot.parent.height
+                    color: Theme.scrim
+                    visible: false
+
+                    NumberAnimation on opacity { running: darkening.visible; from: 0; to: 1; duration: 150 }
+                }
+            }
+
+            Item {
+                id: panels
+                anchors.fill: parent
+
+                Attach {
+                    type: "PanelsLayer"
+                    property var priorityLayers: [
+                        { priority: "None", targetParent: plainPanels },
+                        { priority: "Hud", targetParent: hudPanels },
+                        { priority: "Overlay", targetParent: overlayPanels }
+                    ]
+                }
+
+                Item { id: plainPanels; objectName: "plainPanels"; anchors.fill: parent }
+                Item { id: hudPanels; objectName: "hudPanels"; anchors.fill: parent }
+                Item { id: overlayPanels; objectName: "overlayPanels"; anchors.fill: parent }
+            }
+
+            Item {
+                id: crossPromo
+                anchors.fill: parent
+            }
+
+            DevConsole {
+                id: devConsole
+                anchors.fill: parent
+                visible: false
+            }
+        }
+    }
+}

@@ -1,0 +1,85 @@
+#include "Scripts/Game/ServiceLocator.h"
+
+#include "Engine/Application.h"
+#include "Engine/Log.h"
+#include "Platform/OnlineServices.h"
+#include "Platform/RewardedVideo.h"
+#include "Scripts/Game/Audio/AudioManager.h"
+#include "Scripts/Game/Common/ContentRoot.h"
+#include "Scripts/Game/Managers/SessionManager.h"
+#include "Scripts/Game/Managers/WindowManager.h"
+#include "Varnholt/DataHolder/DataHolderManager.h"
+#include "Varnholt/MVC/ModuleManager.h"
+#include "Varnholt/ResourceLoad/ResourceLoadManager.h"
+
+using namespace Engine;
+
+namespace Game {
+
+static const bool kRegistered = RegisterComponent<ServiceLocator>("ServiceLocator");
+
+/// Takes a copy, because the callback may ask for another video and so replace itself.
+static void CallIfSet(std::function<void()> callback) {
+    if (callback) {
+        callback();
+    }
+}
+
+// The order matters: a constructor may look up only what stands above it, and each role runs in this order.
+void ServiceLocator::InstallBindings() {
+    Inject(*_contentRoot);
+
+    Bind<Varnholt::DataHolder::DataHolderManager>();
+    Bind<Managers::SessionManager>();
+    Bind<Varnholt::ResourceLoad::ResourceLoadManager>();
+    Bind<Varnholt::MVC::ModuleManager>();
+    Bind<Managers::WindowManager>();
+}
+
+void ServiceLocator::Bind(Fields& fields) {
+    fields.Get("devConsole", _devConsole);
+    fields.Get("contentRoot", _contentRoot);
+    fields.Get("audioManager", AudioManager);
+}
+
+void ServiceLocator::Awake() {
+    Container::Awake();
+    IsDevBuild = Application::IsDevBuild();
+
+    auto& video = Platform::RewardedVideo::Current();
+    video.EventRewarded.Add(this, &ServiceLocator::OnRewarded);
+    video.EventClosedWithoutReward.Add(this, &ServiceLocator::OnClosedWithoutReward);
+
+    Run(StartUp());
+}
+
+Task<> ServiceLocator::StartUp() {
+    try {
+        co_await Platform::OnlineServices::Current().Initialize();
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+
+    if (IsDevBuild) {
+        _devConsole.SetActive(true);
+    } else {
+        _devConsole.Destroy();
+    }
+    Init();
+}
+
+void ServiceLocator::ShowRewardedAd(std::function<void()> callback, std::function<void()> onClosedWithoutReward) {
+    _callback = std::move(callback);
+    _closedWithoutRewardCallback = std::move(onClosedWithoutReward);
+    Platform::RewardedVideo::Current().Present();
+}
+
+void ServiceLocator::OnRewarded() {
+    CallIfSet(_callback);
+}
+
+void ServiceLocator::OnClosedWithoutReward() {
+    CallIfSet(_closedWithoutRewardCallback);
+}
+
+} // namespace Game
