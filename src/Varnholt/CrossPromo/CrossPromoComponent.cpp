@@ -106,7 +106,7 @@ Task<std::shared_ptr<Texture>> CrossPromoComponent::LoadTexture(std::string url)
     if (result == WebRequest::Result::Success) {
         request.GetContent()->SetFilterMode(FilterMode::Smooth);
     } else {
-        Log::Error(Format("{0}, result {1}, URL:{2}", request.GetError(), ToString(result), url));
+        Log::Error(Format("{0}, result {1}, URL:{2}", request.GetError(), Engine::ToString(result), url));
     }
     co_return request.GetContent();
 }
