@@ -5,6 +5,9 @@
 /// Game time. It moves only between frames.
 namespace Engine::Time {
 
+/// Times this close count as equal, so that sixty frames of 1/60 s make a whole second despite rounding.
+constexpr double kTolerance = 1e-5;
+
 /// Seconds between the previous frame and this one, at most a third of a second.
 float DeltaTime();
 

@@ -41,6 +41,7 @@ public:
     static void KillAll();
 
     Tween& SetEase(Ease ease);
+    /// Not for sequences.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     Tween& OnComplete(std::function<void()> action);
 

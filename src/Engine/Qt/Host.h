@@ -10,6 +10,7 @@
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
+class QSettings;
 
 namespace Engine {
 
@@ -24,7 +25,7 @@ struct HostOptions {
     /// Empty for the system's.
     QString Language;
     bool IsDevBuild = false;
-    /// Frames, QML animations and the wall clock move only with Step.
+    /// Frames come only from Step.
     bool VirtualTime = false;
 };
 
@@ -48,11 +49,20 @@ public:
     void SetTargetFrameRate(int framesPerSecond);
 
     const HostOptions& Options() const;
+    const std::string& DataPath() const;
+    bool IsQuitting() const;
+    QSettings& Settings() const;
     QQmlEngine& Qml() const;
     QQuickWindow& Window() const;
 
     /// The parent of the scene's root, in screen pixels.
     QQuickItem& Stage() const;
+
+    /// The stage itself while no scene is loaded.
+    QQuickItem& SceneRoot() const;
+
+    /// Where detached objects wait, unseen, until they get a parent or the scene unloads.
+    QQuickItem& Limbo() const;
 
     /// For the platform's own dialogs: in UI units, above every scene, deaf to the input lock and kept across loads.
     Object Overlay() const;

@@ -28,6 +28,13 @@ std::shared_ptr<Texture> ToTexture(const QImage& image, FilterMode filter = Filt
 /// Calls visit for the item and all below it, children before their parent.
 void ForEachItem(QQuickItem& root, const std::function<void(QQuickItem&)>& visit);
 
+/// The topmost item that takes a press at this point of the window, or null.
+QQuickItem* PointerTargetAt(QPointF windowPosition);
+
+// Between the window's pixels and the screen's.
+Vector2 ToScreen(QPointF windowPosition);
+QPointF ToWindow(Vector2 screenPosition);
+
 } // namespace Engine
 
 Q_DECLARE_METATYPE(Engine::Sprite)
