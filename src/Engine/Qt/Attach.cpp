@@ -57,7 +57,8 @@ void Attach::AdoptFrom(std::size_t first) {
             declaration->Fail("is not declared directly inside an item");
         }
         const Object host = ObjectOf(declaration->_host);
-        const auto component = ComponentLifecycle::Create(declaration->_type.toStdString(), host, declaration->_enabled);
+        const auto component =
+            ComponentLifecycle::Create(declaration->_type.toStdString(), host, declaration->_enabled);
         if (!component) {
             declaration->Fail("is not a registered component");
         }

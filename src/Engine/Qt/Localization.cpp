@@ -49,7 +49,8 @@ std::string Localization::WeekdayName(std::chrono::year_month_day date) {
 
 std::string Localization::MonthAndYear(std::chrono::year_month_day date) {
     const auto month = static_cast<int>(static_cast<unsigned>(date.month()));
-    return Capitalized(CurrentLocale().standaloneMonthName(month)) + " " + std::to_string(static_cast<int>(date.year()));
+    return Capitalized(CurrentLocale().standaloneMonthName(month)) + " " +
+           std::to_string(static_cast<int>(date.year()));
 }
 
 std::string Localization::ShortTime(LocalDateTime time) {

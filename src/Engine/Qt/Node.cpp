@@ -68,7 +68,8 @@ Event<>& Node::Signal(const char* name) {
     }
     const QMetaObject& type = *Item.metaObject();
     for (int i = type.methodCount() - 1; i >= 0; --i) {
-        if (const QMetaMethod signal = type.method(i); signal.methodType() == QMetaMethod::Signal && signal.name() == name) {
+        if (const QMetaMethod signal = type.method(i);
+            signal.methodType() == QMetaMethod::Signal && signal.name() == name) {
             const auto& relay = _signals[name] = std::make_unique<SignalRelay>();
             const QMetaObject& relayType = SignalRelay::staticMetaObject;
             connect(&Item, signal, relay.get(), relayType.method(relayType.indexOfSlot("Raise()")));

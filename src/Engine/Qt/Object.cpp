@@ -192,8 +192,9 @@ Value Object::Call(const char* function, const std::vector<Value>& arguments) co
             addresses[i + 1] = SlotFor(values[i + 1], method.parameterMetaType(i));
         }
         QMetaObject::metacall(&item, QMetaObject::InvokeMetaMethod, method.methodIndex(), addresses.data());
-        return ToValue(addresses[0] == values.data() || !addresses[0] ? values[0]
-                                                                      : QVariant(method.returnMetaType(), addresses[0]));
+        return ToValue(addresses[0] == values.data() || !addresses[0]
+                           ? values[0]
+                           : QVariant(method.returnMetaType(), addresses[0]));
     });
 }
 

@@ -88,8 +88,8 @@ QSGTexture* Picture::Upload() const {
         Multiply(image, _color);
     }
     const bool smooth = _sprite.GetTexture()->GetFilterMode() == FilterMode::Smooth;
-    QSGTexture* texture = window()->createTextureFromImage(
-        image, smooth ? QQuickWindow::TextureHasMipmaps : QQuickWindow::CreateTextureOptions());
+    QSGTexture* texture = window()->createTextureFromImage(image, smooth ? QQuickWindow::TextureHasMipmaps
+                                                                         : QQuickWindow::CreateTextureOptions());
     texture->setFiltering(smooth ? QSGTexture::Linear : QSGTexture::Nearest);
     texture->setMipmapFiltering(smooth ? QSGTexture::Linear : QSGTexture::None);
     return texture;

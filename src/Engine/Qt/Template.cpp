@@ -78,8 +78,9 @@ Object Template::Instantiate(const Object& parent) const {
         Attach::Adopting([&] {
             item = component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(context)) : nullptr;
             if (!item) {
-                throw std::runtime_error(
-                    QString("Cannot load %1: %2").arg(component.url().fileName(), component.errorString()).toStdString());
+                throw std::runtime_error(QString("Cannot load %1: %2")
+                                             .arg(component.url().fileName(), component.errorString())
+                                             .toStdString());
             }
             item->setParent(parentItem);
             item->setParentItem(parentItem);

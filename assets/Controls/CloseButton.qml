@@ -1,0 +1,6 @@
+import QtQuick
+
+RoundButton {
+    objectName: "close"
+    shape: "close"
+}
