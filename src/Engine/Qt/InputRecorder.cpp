@@ -39,7 +39,7 @@ struct Frame {
 } frame;
 
 void NotePoint(int id, const QEventPoint& point, QEventPoint::State state) {
-    const Vector2 position = pending.Pointer = ToScreen(point.scenePosition());
+    const Vector2 position = pending.Pointer = ToScreen(point.position());
     const auto finger = std::ranges::find_if(pending.Fingers, [&](const Finger& f) { return f.Id == id && !f.End; });
     if (finger != pending.Fingers.end()) {
         finger->Latest = position;
@@ -99,14 +99,14 @@ bool InputRecorder::eventFilter(QObject*, QEvent* event) {
         break;
     case QEvent::Wheel: {
         const auto& wheel = static_cast<QWheelEvent&>(*event);
-        pending.Pointer = ToScreen(wheel.scenePosition());
+        pending.Pointer = ToScreen(wheel.position());
         pending.WheelSteps += static_cast<float>(wheel.angleDelta().y()) / kAngleOfOneNotch;
         break;
     }
     case QEvent::NativeGesture:
         if (const auto& gesture = static_cast<QNativeGestureEvent&>(*event);
             gesture.gestureType() == Qt::ZoomNativeGesture) {
-            pending.Pointer = ToScreen(gesture.scenePosition());
+            pending.Pointer = ToScreen(gesture.position());
             pending.PinchScale *= 1 + static_cast<float>(gesture.value());
         }
         break;
