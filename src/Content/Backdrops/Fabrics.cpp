@@ -3,6 +3,7 @@
 #include "Content/Backdrops/Motifs.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace Content {
 namespace {
@@ -32,7 +33,7 @@ void Wallpaper(Canvas& c) {
     case 4:
         return c.Where("print", [](int x, int y) { return (y + std::abs(x % 20 - 10)) % 16 < 6; });
     case 5:
-        return Repeat([&](int x, int y) { Heart(c, "print", x, y, 4); });
+        return Repeat([&](int x, int y) { Heart(c, "print", x, y, 5); });
     default:
         return Repeat([&](int x, int y) {
             c.Disc("print", x, y + 6, 12);
@@ -48,7 +49,7 @@ void Gingham(Canvas& c, int top, int check) {
 }
 
 void Bunting(Canvas& c, int top) {
-    const auto cord = [=](double x) { return top + 8 * std::abs(std::sin(x * M_PI / kMiddle)); };
+    const auto cord = [=](double x) { return top + 8 * std::abs(std::sin(x * std::numbers::pi / kMiddle)); };
     const Role flags[] = {"accent", "gold", "deep", "light"};
     for (int i = 0; i < 10; ++i) {
         const double x = i * 14 + 1;

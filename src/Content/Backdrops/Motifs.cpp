@@ -46,8 +46,12 @@ QPointF Around(QPointF centre, double turn, double distance) {
     return centre + distance * QPointF(std::sin(turn * kTurn), -std::cos(turn * kTurn));
 }
 
+double Bearing(QPointF centre, int x, int y) {
+    return std::atan2(centre.x() - x - 0.5, y + 0.5 - centre.y()) / kTurn + 0.5;
+}
+
 int Sector(QPointF centre, int x, int y, int count) {
-    return static_cast<int>((std::atan2(x + 0.5 - centre.x(), y + 0.5 - centre.y()) / kTurn + 1) * count + 0.5) % count;
+    return qRound(Bearing(centre, x, y) * count) % count;
 }
 
 bool IsNight(const Canvas& c) {
@@ -245,9 +249,9 @@ void Sparkle(Canvas& c, Role role, int x, int y, int arm) {
 }
 
 void Heart(Canvas& c, Role role, double x, double y, double radius) {
-    c.Disc(role, x - radius / 2, y, radius * 0.58);
-    c.Disc(role, x + radius / 2, y, radius * 0.58);
-    c.Polygon(role, {{x - radius, y + radius * 0.25}, {x + radius, y + radius * 0.25}, {x, y + radius * 1.3}});
+    c.Disc(role, x - radius * 0.55, y - radius * 0.1, radius * 0.55);
+    c.Disc(role, x + radius * 0.55, y - radius * 0.1, radius * 0.55);
+    c.Polygon(role, {{x - radius, y + radius * 0.1}, {x + radius, y + radius * 0.1}, {x, y + radius * 1.2}});
 }
 
 } // namespace Content

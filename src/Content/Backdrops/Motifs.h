@@ -11,6 +11,8 @@ using Curve = std::function<double(int x)>;
 void Scatter(Canvas& c, int top, int bottom, int spacing, const std::function<void(int x, int y)>& draw);
 // The point at a distance from a centre; a whole turn is 1, clockwise from the top.
 QPointF Around(QPointF centre, double turn, double distance);
+// In which direction from a centre the cell lies, as a share of a turn.
+double Bearing(QPointF centre, int x, int y);
 // Which of `count` equal sectors about a centre holds the cell.
 int Sector(QPointF centre, int x, int y, int count);
 

@@ -51,10 +51,10 @@ Stage Burst(Canvas& c) {
     c.Fill("trim");
     c.Where("print", [&](int x, int y) {
         const double distance = std::hypot(x - kMiddle, y - kMiddle);
-        const double turn = std::atan2(x + 0.5 - kMiddle, y + 0.5 - kMiddle) / (2 * M_PI) + 1 + distance * twist;
-        return static_cast<int>(turn * rays) % 2 == 0;
+        return static_cast<int>((Bearing(kCentre, x, y) + 1 + distance * twist) * rays) % 2 == 0;
     });
-    Ring(20, 50, [&](QPointF at, double) { c.Disc("accent", at.x(), at.y(), 9); });
+    const Role frill = c.Toss() ? "accent" : "deep";
+    Ring(20, 50, [&](QPointF at, double) { c.Disc(frill, at.x(), at.y(), 9); });
     c.Disc("gold", kMiddle, kMiddle, 52);
     c.Disc("wall", kMiddle, kMiddle, 49);
     Ring(20, 55, [&](QPointF at, double) { c.Disc("light", qRound(at.x()), qRound(at.y()), 2); });
@@ -93,21 +93,26 @@ Stage Quilt(Canvas& c) {
 }
 
 Stage Mandala(Canvas& c) {
-    c.Fill("deep");
+    const Role cloths[] = {"trim", "accent", "gold", "print", "leaf"};
+    const int first = c.Random(0, 4);
     const int petals = 4 * c.Random(3, 4);
-    double radius = 92;
-    double shift = 0;
-    for (const Role role : {"trim", "accent", "gold", "print"}) {
-        Ring(petals, radius, [&](QPointF, double turn) {
-            Leaf(c, "light", kCentre, Around(kCentre, turn + shift, radius + 3), radius * 0.4 + 3);
-        });
-        Ring(petals, radius, [&](QPointF, double turn) {
-            Leaf(c, role, kCentre, Around(kCentre, turn + shift, radius), radius * 0.4);
-        });
-        radius -= 11;
-        shift += 0.5 / petals;
+    const bool isRound = c.Toss();
+    c.Fill("deep");
+    for (int layer = 0; layer < 4; ++layer) {
+        const double reach = 92 - 11 * layer;
+        for (const auto& [role, edge] : {std::pair{"light", 2}, {cloths[(first + layer) % 5], 0}}) {
+            Ring(petals, reach, [&](QPointF, double turn) {
+                turn += layer * 0.5 / petals;
+                if (isRound) {
+                    const QPointF at = Around(kCentre, turn, reach * 0.78);
+                    c.Disc(role, at.x(), at.y(), reach * 2.3 / petals + edge);
+                } else {
+                    Leaf(c, role, kCentre, Around(kCentre, turn, reach + edge * 1.5), reach * 0.4 + edge * 1.5);
+                }
+            });
+        }
     }
-    c.Disc("wall", kMiddle, kMiddle, 42);
+    c.Disc("wall", kMiddle, kMiddle, 44);
     return Centrepiece(84);
 }
 
@@ -118,15 +123,17 @@ Stage Portrait(Canvas& c) {
     c.Disc("trim", kMiddle, 66, 58);
     const auto isJumper = [](int x, int y) { return IsInOval(x - kMiddle, y - 146, 50, 54); };
     const bool isZigzag = c.Toss();
-    c.Where("accent", isJumper);
+    const Role wools[] = {"accent", "leaf", "deep"};
+    const int wool = c.Random(0, 2);
+    c.Where(wools[wool], isJumper);
     for (const auto& [role, row] : {std::pair{"light", 120}, {"gold", 128}, {"light", 136}}) {
         c.Where(role, [&](int x, int y) {
             const int line = y + (isZigzag ? std::abs(x % 8 - 4) : 2) - row;
             return isJumper(x, y) && line >= 0 && line < 4 && (isZigzag || row != 128 || x % 8 < 4);
         });
     }
-    c.Oval("deep", kMiddle, 100, 29, 13);
-    c.Where("light", [](int x, int y) { return x % 5 == 0 && IsInOval(x - kMiddle, y - 100, 27, 11); });
+    c.Oval(wool == 0 ? "deep" : "accent", kMiddle, 100, 29, 13);
+    c.Where(wools[wool], [](int x, int y) { return x % 5 == 0 && IsInOval(x - kMiddle, y - 100, 27, 11); });
     return {.Ground = 105, .SubjectSize = 90};
 }
 

@@ -37,17 +37,28 @@ void Window(Canvas& c, int x, int y, int width, int height) {
     c.Rect("bark", x - 5, y - 3, width + 10, 2);
 }
 
+void Lamp(Canvas& c, double x, double rim) {
+    c.Line("bark", {x, 0}, {x, rim}, 2);
+    c.Disc("gold", x, rim + 1, 5);
+    c.Polygon("accent", {{x - 4, rim - 11}, {x + 4, rim - 11}, {x + 12, rim}, {x - 12, rim}});
+    c.Line("light", {x - 12, rim}, {x + 12, rim}, 2);
+}
+
 Stage Table(Canvas& c) {
     Wallpaper(c);
     if (c.Toss()) {
         Bunting(c, 2);
+    } else {
+        for (const int x : {18, 70, 122}) {
+            Lamp(c, x, x == kMiddle ? 14 : c.Random(24, 36));
+        }
     }
     Gingham(c, 98, 7);
     c.Oval("deep", kMiddle, 120, 53, 14);
     c.Oval("light", kMiddle, 118, 53, 14);
     c.Oval("gold", kMiddle, 118, 48, 11.5);
     c.Oval("light", kMiddle, 118, 46, 10);
-    return {.SubjectSize = 92, .Shadow = "print"};
+    return {.SubjectSize = 92, .Shadow = "shade"};
 }
 
 // A counter under a striped awning.
@@ -67,7 +78,7 @@ Stage Stall(Canvas& c) {
         c.Oval("light", kMiddle + rim.x() * 45, 122 + rim.y() * 9, 5, 3);
     }
     c.Oval("light", kMiddle, 122, 45, 9);
-    return {.Ground = 126, .SubjectSize = 92, .Shadow = "print"};
+    return {.Ground = 126, .SubjectSize = 92, .Shadow = "shade"};
 }
 
 Stage Kitchen(Canvas& c) {
@@ -135,7 +146,7 @@ Stage Theatre(Canvas& c) {
     }
     c.Rect("gold", 0, 74, 10, 4);
     c.Rect("gold", 130, 74, 10, 4);
-    return {.Ground = 126, .Shadow = "print"};
+    return {.Ground = 126, .Shadow = "shade"};
 }
 
 Stage Party(Canvas& c) {

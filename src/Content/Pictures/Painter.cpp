@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <climits>
 #include <cmath>
 
 namespace Content {
@@ -26,6 +27,19 @@ void TurnHue(QImage& sprite, int degrees) {
             }
         }
     }
+}
+
+// The box around the lowest part of a sprite, which is what it stands on.
+QRectF Footprint(const QImage& sprite) {
+    QRect footprint;
+    for (int y = sprite.height() * 5 / 6; y < sprite.height(); ++y) {
+        for (int x = 0; x < sprite.width(); ++x) {
+            if (qAlpha(sprite.pixel(x, y)) != 0) {
+                footprint |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return footprint;
 }
 
 // Puts the figures of one recipe on its backdrop.
@@ -89,10 +103,11 @@ private:
         const bool floats = figure.IsFlying || _stage.Ground == 0;
         const int top =
             floats ? _stage.Centre - sprite.height() / 2 - sink * 4 : _stage.Ground + sink - sprite.height();
+        const QPoint corner(x - sprite.width() / 2, top);
         if (!floats) {
-            CastShadow(x, _stage.Ground + sink - 2, sprite.width() * 0.44, 5);
+            CastShadow(sprite, corner);
         }
-        Stamp(sprite, {x - sprite.width() / 2, top}, _stage.SubjectHalo);
+        Stamp(sprite, corner, _stage.SubjectHalo);
     }
 
     void PlaceOnGround(const Figure& prop, bool isRight) {
@@ -100,8 +115,9 @@ private:
         const int inset = kMargin + _canvas.Random(0, 3);
         const int left = isRight ? kSide - inset - sprite.width() : inset;
         const int foot = _stage.PropGround - _canvas.Random(0, 2);
-        CastShadow(left + sprite.width() / 2.0, foot - 1, sprite.width() * 0.45, 2.5);
-        Stamp(sprite, {left, foot - sprite.height()});
+        const QPoint corner(left, foot - sprite.height());
+        CastShadow(sprite, corner);
+        Stamp(sprite, corner);
     }
 
     void PlaceInCorner(Figure prop, bool isRight, bool isLow) {
@@ -142,12 +158,16 @@ private:
 
     bool IsTaken(QPoint at) const { return _taken[static_cast<size_t>(at.y() * kSide + at.x())]; }
 
-    void CastShadow(double x, double y, double radiusX, double radiusY) {
-        if (_stage.Shadow) {
-            _canvas.Where(_stage.Shadow, [&](int atX, int atY) {
-                return !IsTaken({atX, atY}) && IsInOval(atX - x, atY - y, radiusX, radiusY);
-            });
+    void CastShadow(const QImage& sprite, QPoint corner) {
+        if (!_stage.Shadow) {
+            return;
         }
+        const QRectF feet = Footprint(sprite).translated(corner);
+        const double depth = 1.5 + feet.width() / 16;
+        _canvas.Where(_stage.Shadow, [&](int x, int y) {
+            return !IsTaken({x, y}) &&
+                   IsInOval(x - feet.center().x(), y - feet.bottom() + depth / 2, feet.width() / 2 + 3, depth);
+        });
     }
 
     void Stamp(const QImage& sprite, QPoint corner, Role halo = nullptr) {
