@@ -47,17 +47,15 @@ class Scene {
 public:
     Scene(Canvas& canvas, const Stage& stage, const Glyphs& glyphs) : _canvas(canvas), _stage(stage), _glyphs(glyphs) {}
 
-    void AddSubject(Figure figure) {
+    void AddSubject(const Figure& figure) {
+        PlaceSubject(figure, figure.IsTrio ? 0.88 : 1, kMiddle, figure.IsTrio ? -3 : 0);
         if (figure.IsTrio) {
-            Figure companion = figure;
-            companion.Scale *= 0.58;
             for (const int side : {-1, 1}) {
-                companion.IsMirrored = side > 0;
-                PlaceSubject(companion, kMiddle + side * 41, -5);
+                Figure companion = figure;
+                companion.IsMirrored = side < 0;
+                PlaceSubject(companion, 0.44, kMiddle + side * 46, 9);
             }
-            figure.Scale *= 0.92;
         }
-        PlaceSubject(figure, kMiddle, 0);
         if (_stage.Foreground) {
             _stage.Foreground(_canvas);
         }
@@ -97,12 +95,13 @@ private:
 
     QImage CutProp(const Figure& prop, int size) const { return Cut(prop, QSizeF(size, size), size * size * 0.55); }
 
-    void PlaceSubject(const Figure& figure, int x, int sink) {
-        const double size = _stage.SubjectSize;
+    // A figure that is lowered seems nearer.
+    void PlaceSubject(const Figure& figure, double share, int x, int lowered) {
+        const double size = _stage.SubjectSize * share;
         const QImage sprite = Cut(figure, {size * (_stage.IsOrnament ? 1 : 1.12), size}, size * size * 0.56);
         const bool floats = figure.IsFlying || _stage.Ground == 0;
         const int top =
-            floats ? _stage.Centre - sprite.height() / 2 - sink * 4 : _stage.Ground + sink - sprite.height();
+            floats ? _stage.Centre + lowered * 4 - sprite.height() / 2 : _stage.Ground + lowered - sprite.height();
         const QPoint corner(x - sprite.width() / 2, top);
         if (!floats) {
             CastShadow(sprite, corner);
