@@ -12,9 +12,20 @@ Rectangle {
         property Item contentRoot: canvas
         property Item devConsole: devConsole
         property Item audioManager: audio
+        property Item contentComponent: patterns
+        property Item progressComponent: patterns
+        property Item textureCach: patterns
     }
 
     GameAudio { id: audio }
+
+    Item {
+        id: patterns
+
+        Attach { type: "ContentComponent" }
+        Attach { type: "ProgressComponent" }
+        Attach { type: "TextureCach" }
+    }
 
     // The pattern being coloured lies here, in screen pixels, under all of the UI.
     Item {

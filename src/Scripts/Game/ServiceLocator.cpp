@@ -2,15 +2,19 @@
 
 #include "Engine/Application.h"
 #include "Engine/Log.h"
+#include "PixelArtCore/Scripts/Common/TextureCach.h"
 #include "Platform/OnlineServices.h"
 #include "Platform/RewardedVideo.h"
+#include "Scripts/ContentComponent.h"
 #include "Scripts/Game/Audio/AudioManager.h"
 #include "Scripts/Game/Common/ContentRoot.h"
+#include "Scripts/Game/Managers/ProgressComponent.h"
 #include "Scripts/Game/Managers/SessionManager.h"
 #include "Scripts/Game/Managers/WindowManager.h"
 #include "Varnholt/DataHolder/DataHolderManager.h"
 #include "Varnholt/MVC/ModuleManager.h"
 #include "Varnholt/ResourceLoad/ResourceLoadManager.h"
+#include "Varnholt/StorageData/StorageDataManager.h"
 
 using namespace Engine;
 
@@ -30,6 +34,7 @@ void ServiceLocator::InstallBindings() {
     Inject(*_contentRoot);
 
     Bind<Varnholt::DataHolder::DataHolderManager>();
+    Bind<Varnholt::StorageData::StorageDataManager>();
     Bind<Managers::SessionManager>();
     Bind<Varnholt::ResourceLoad::ResourceLoadManager>();
     Bind<Varnholt::MVC::ModuleManager>();
@@ -40,6 +45,9 @@ void ServiceLocator::Bind(Fields& fields) {
     fields.Get("devConsole", _devConsole);
     fields.Get("contentRoot", _contentRoot);
     fields.Get("audioManager", AudioManager);
+    fields.Get("contentComponent", ContentComponent);
+    fields.Get("progressComponent", ProgressComponent);
+    fields.Get("textureCach", TextureCach);
 }
 
 void ServiceLocator::Awake() {

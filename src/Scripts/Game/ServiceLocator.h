@@ -12,7 +12,17 @@ namespace Game::Audio {
 class AudioManager;
 }
 
+namespace Game::Managers {
+class ProgressComponent;
+}
+
+namespace PixelArtCore::Common {
+class TextureCach;
+}
+
 namespace Game {
+
+class ContentComponent;
 
 /// The main scene's container: every service, the scene's long-lived components and a few values of the run.
 class ServiceLocator : public Varnholt::DIContainer::DIContainer<ServiceLocator> {
@@ -22,6 +32,9 @@ public:
     bool IsDevBuild = false;
 
     Engine::Ref<Audio::AudioManager> AudioManager;
+    Engine::Ref<Game::ContentComponent> ContentComponent;
+    Engine::Ref<Managers::ProgressComponent> ProgressComponent;
+    Engine::Ref<PixelArtCore::Common::TextureCach> TextureCach;
 
     /// The backend's time at start-up.
     Engine::DateTime ServerTime;
