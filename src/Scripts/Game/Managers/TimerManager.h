@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/Clock.h"
+#include "Engine/Event.h"
+#include "Varnholt/DIContainer/Roles.h"
+
+namespace Game::Managers {
+
+/// A clock in the backend's time that ticks about once a second.
+class TimerManager : public Varnholt::DIContainer::ITickable {
+public:
+    Engine::Event<Engine::DateTime> OnSecondUpdated;
+
+    /// Starts the clock from ServiceLocator::ServerTime.
+    void Init();
+    void Tick() override;
+
+private:
+    float _timer = 0;
+    bool _initialized = false;
+    Engine::TimeSpan _timeDifference{};
+};
+
+} // namespace Game::Managers
