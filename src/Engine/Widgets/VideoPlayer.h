@@ -18,6 +18,8 @@ public:
     bool IsPlaying() const { return Get("playing").As<bool>(); }
 
     Event<>& OnEnded() const { return Signal("ended"); }
+    Event<>& OnFailed() const { return Signal("failed"); }
+    std::string GetError() const { return Get("error").As<std::string>(); }
 };
 
 } // namespace Engine

@@ -47,6 +47,7 @@ void CrossPromoComponent::Init(const std::vector<CrossPromoData>& datas) {
         _skipButton.OnClick().Add(this, &CrossPromoComponent::Skip);
         _closeButton.OnClick().Add(this, &CrossPromoComponent::Close);
         _clickButton.OnClick().Add(this, &CrossPromoComponent::OpenStore);
+        _videoPlayer.OnFailed().Add(this, &CrossPromoComponent::VideoFailed);
     }
     _crossPromoData = datas.front();
 }
@@ -72,6 +73,11 @@ Task<> CrossPromoComponent::LoadPicturesAndOfferSkip() {
     co_await Delay(kSecondsBeforeSkip);
     // A short video has ended by now, and the card has nothing to skip.
     _skipButton.SetActive(_videoImage.IsActive());
+}
+
+void CrossPromoComponent::VideoFailed() {
+    Log::Warning(Format("Cannot play {0}: {1}", _videoPlayer.GetUrl(), _videoPlayer.GetError()));
+    Skip();
 }
 
 void CrossPromoComponent::Skip() {

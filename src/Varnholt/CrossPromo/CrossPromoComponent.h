@@ -29,6 +29,7 @@ private:
     void Close();
     void OpenStore();
     void VideoEnded() { Skip(); }
+    void VideoFailed();
 
     Engine::Task<> LoadPicturesAndOfferSkip();
     Engine::Task<> OfferClose();

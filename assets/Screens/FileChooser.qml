@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Dialogs
+import Stitchery.Engine
+
+Item {
+    id: chooser
+
+    // The file's URL, or empty when the player cancelled.
+    property string chosen
+
+    signal finished()
+
+    function askToOpen(title, folder, patterns) {
+        dialog.nameFilters = [`${qsTrId("gallery_pick_filter")} (${patterns})`]
+        ask(title, folder)
+    }
+
+    function askToSave(title, folder, file) {
+        dialog.fileMode = FileDialog.SaveFile
+        dialog.selectedFile = file
+        ask(title, folder)
+    }
+
+    function ask(title, folder) {
+        dialog.title = title
+        dialog.currentFolder = folder
+        dialog.open()
+    }
+
+    Attach { type: "FileChooser" }
+
+    FileDialog {
+        id: dialog
+
+        // No file is ever replaced: a name that is taken gets a number.
+        options: FileDialog.DontConfirmOverwrite | FileDialog.HideNameFilterDetails
+        onRejected: chooser.finished()
+        onAccepted: {
+            chooser.chosen = selectedFile
+            chooser.finished()
+        }
+    }
+}
