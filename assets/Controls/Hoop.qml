@@ -8,12 +8,18 @@ Item {
     // How many of the stitches are in.
     property real progress: stitches.length
 
+    // The motif: each letter names a thread, and a dot is bare cloth.
+    property var rows: [".rr...rr.", "rpprrrrrr", "rprrrrrrr", "rrrrrrrrr", ".rrrrrrr.", "..rrrrr..", "...rrr...", "....r...."]
+    property var threads: ({ r: Theme.rose, p: Qt.lighter(Theme.rose, 1.35) })
+    property real cell: 44
+    // A little below the middle, because a motif's weight is in its upper half.
+    readonly property point origin: Qt.point((width - rows[0].length * cell) / 2, (height - (rows.length - 1) * cell) / 2)
+
     readonly property var stitches: {
-        const rows = [".rr...rr.", "rpprrrrrr", "rprrrrrrr", "rrrrrrrrr", ".rrrrrrr.", "..rrrrr..", "...rrr...", "....r...."]
         const found = []
         rows.forEach((row, y) => Array.from(row).forEach((mark, x) => {
             if (mark !== ".")
-                found.push({ x: x, y: y, pale: mark === "p" })
+                found.push({ x: x, y: y, color: threads[mark] })
         }))
         return found
     }
@@ -38,15 +44,15 @@ Item {
             required property var modelData
             required property int index
 
-            x: 112 + modelData.x * 44
-            y: 156 + modelData.y * 44
+            x: hoop.origin.x + modelData.x * hoop.cell
+            y: hoop.origin.y + modelData.y * hoop.cell
 
-            Rectangle { x: 3; y: 3; width: 38; height: 38; radius: 8; color: Theme.lilac; opacity: 1 - thread.sewn }
+            Rectangle { x: 3; y: 3; width: hoop.cell - 6; height: width; radius: 8; color: Theme.lilac; opacity: 1 - thread.sewn }
 
             Stitch {
                 id: thread
-                size: 44
-                color: parent.modelData.pale ? Qt.lighter(Theme.rose, 1.35) : Theme.rose
+                size: hoop.cell
+                color: parent.modelData.color
                 sewn: Math.max(0, Math.min(1, hoop.progress - parent.index))
             }
         }

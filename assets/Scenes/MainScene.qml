@@ -15,7 +15,10 @@ Rectangle {
         property Item contentComponent: patterns
         property Item progressComponent: patterns
         property Item textureCach: patterns
+        property Item crossPromoComponent: crossPromo
     }
+
+    Attach { type: "InternetConnectionComponent" }
 
     GameAudio { id: audio }
 
@@ -50,7 +53,9 @@ Rectangle {
             property Item rootRect: uiRoot
             property Item windowsLayer: windows
             property Item panelsLayer: panels
+            property Item appReviewComponent: canvas
         }
+        Attach { type: "AppReviewComponent" }
 
         // Carries the start scene's picture on until the first window arrives.
         Splash {
@@ -127,7 +132,7 @@ Rectangle {
                 Item { id: overlayPanels; objectName: "overlayPanels"; anchors.fill: parent }
             }
 
-            Item {
+            CrossPromo {
                 id: crossPromo
                 anchors.fill: parent
             }

@@ -62,7 +62,7 @@ private:
         QObject::connect(reply, &QNetworkReply::finished, reply, [*this, reply] {
             reply->deleteLater();
             if (reply->error() == QNetworkReply::NoError) {
-                Decode(reply->readAll());
+                Jobs::Enqueue(Jobs::Queue::Pool, [*this, bytes = reply->readAll()] { Decode(bytes); });
                 return;
             }
             const bool refused = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400;
@@ -71,13 +71,11 @@ private:
     }
 
     void Decode(const QByteArray& bytes) const {
-        Jobs::Enqueue(Jobs::Queue::Pool, [*this, bytes] {
-            if (auto texture = Texture::Decode(std::string_view(bytes.constData(), bytes.size()), _maxSide)) {
-                Finish(Result::Success, {}, std::move(texture));
-            } else {
-                Finish(Result::DataProcessingError, "The data is no picture, or too large a one");
-            }
-        });
+        if (auto texture = Texture::Decode(std::string_view(bytes.constData(), bytes.size()), _maxSide)) {
+            Finish(Result::Success, {}, std::move(texture));
+        } else {
+            Finish(Result::DataProcessingError, "The data is no picture, or too large a one");
+        }
     }
 
     void Finish(Result result, std::string error, std::shared_ptr<Texture> content = nullptr) const {

@@ -8,13 +8,19 @@
 #include "Scripts/ContentComponent.h"
 #include "Scripts/Game/Audio/AudioManager.h"
 #include "Scripts/Game/Common/ContentRoot.h"
+#include "Scripts/Game/Managers/AnalyticsManager.h"
 #include "Scripts/Game/Managers/ProgressComponent.h"
 #include "Scripts/Game/Managers/SessionManager.h"
 #include "Scripts/Game/Managers/WindowManager.h"
+#include "Varnholt/CrossPromo/CrossPromoComponent.h"
 #include "Varnholt/DataHolder/DataHolderManager.h"
+#include "Varnholt/ImportExportGallery/NativeGalleryManager.h"
 #include "Varnholt/MVC/ModuleManager.h"
+#include "Varnholt/Notification/NotificationsManager.h"
 #include "Varnholt/ResourceLoad/ResourceLoadManager.h"
+#include "Varnholt/Share/ShareManager.h"
 #include "Varnholt/StorageData/StorageDataManager.h"
+#include "Varnholt/Support/SupportManager.h"
 
 using namespace Engine;
 
@@ -37,8 +43,13 @@ void ServiceLocator::InstallBindings() {
     Bind<Varnholt::StorageData::StorageDataManager>();
     Bind<Managers::SessionManager>();
     Bind<Varnholt::ResourceLoad::ResourceLoadManager>();
+    Bind<Varnholt::Notification::NotificationsManager>();
     Bind<Varnholt::MVC::ModuleManager>();
     Bind<Managers::WindowManager>();
+    Bind<Varnholt::Share::ShareManager>();
+    Bind<Varnholt::Support::SupportManager>();
+    Bind<Managers::AnalyticsManager>();
+    Bind<Varnholt::ImportExportGallery::NativeGalleryManager>();
 }
 
 void ServiceLocator::Bind(Fields& fields) {
@@ -48,6 +59,7 @@ void ServiceLocator::Bind(Fields& fields) {
     fields.Get("contentComponent", ContentComponent);
     fields.Get("progressComponent", ProgressComponent);
     fields.Get("textureCach", TextureCach);
+    fields.Get("crossPromoComponent", CrossPromoComponent);
 }
 
 void ServiceLocator::Awake() {
@@ -80,6 +92,10 @@ void ServiceLocator::ShowRewardedAd(std::function<void()> callback, std::functio
     _callback = std::move(callback);
     _closedWithoutRewardCallback = std::move(onClosedWithoutReward);
     Platform::RewardedVideo::Current().Present();
+}
+
+void ServiceLocator::ShowCrossPromo() const {
+    CrossPromoComponent->Show();
 }
 
 void ServiceLocator::OnRewarded() {

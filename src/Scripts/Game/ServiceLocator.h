@@ -8,6 +8,10 @@ namespace Common {
 class ContentRoot;
 }
 
+namespace CrossPromo {
+class CrossPromoComponent;
+}
+
 namespace Game::Audio {
 class AudioManager;
 }
@@ -35,6 +39,7 @@ public:
     Engine::Ref<Game::ContentComponent> ContentComponent;
     Engine::Ref<Managers::ProgressComponent> ProgressComponent;
     Engine::Ref<PixelArtCore::Common::TextureCach> TextureCach;
+    Engine::Ref<CrossPromo::CrossPromoComponent> CrossPromoComponent;
 
     /// The backend's time at start-up.
     Engine::DateTime ServerTime;
@@ -49,6 +54,8 @@ public:
     /// guards them if it may be gone by then.
     void ShowRewardedAd(std::function<void()> callback, std::function<void()> onClosedWithoutReward = {});
     void OnRewarded();
+
+    void ShowCrossPromo() const;
 
     // The game shows no advertisement that the player has not asked for.
     void ShowBanner() {}

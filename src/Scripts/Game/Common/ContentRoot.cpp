@@ -3,6 +3,7 @@
 #include "Engine/Application.h"
 #include "Engine/Log.h"
 #include "Engine/Screen.h"
+#include "Scripts/Game/Components/AppReviewComponent.h"
 #include "Scripts/Game/Components/Layers.h"
 #include "Scripts/Game/Constants/AppConstants.h"
 
@@ -50,6 +51,7 @@ void ContentRoot::Bind(Fields& fields) {
     fields.Get("panelsLayer", _sceneComponents.PanelsLayer);
     fields.Get("windowsLayer", _sceneComponents.WindowsLayer);
     fields.Get("uiScaler", _sceneComponents.UiScaler);
+    fields.Get("appReviewComponent", _sceneComponents.AppReviewComponent);
     fields.Get("rootRect", _rootRect);
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Widgets/UiScaler.h"
 
 namespace Game::Components {
+class AppReviewComponent;
 class PanelsLayer;
 class WindowsLayer;
 } // namespace Game::Components
@@ -18,6 +19,7 @@ struct SceneComponents {
     Engine::Ref<Game::Components::PanelsLayer> PanelsLayer;
     Engine::Ref<Game::Components::WindowsLayer> WindowsLayer;
     Engine::UiScaler UiScaler;
+    Engine::Ref<Game::Components::AppReviewComponent> AppReviewComponent;
 };
 
 } // namespace Common
