@@ -10,7 +10,7 @@ class Workers;
 
 struct ServerOptions {
     /// HOST:PORT. Port 0 picks a free one.
-    std::string Listen;
+    std::string Listen = "127.0.0.1:0";
     /// How long a client may take to send a request that it has begun, or to read the answer.
     std::chrono::milliseconds RequestTimeout = std::chrono::seconds(10);
     /// How long a connection is kept between requests.

@@ -74,8 +74,7 @@ struct Database::Connection {
     explicit Connection(const char* driver) : Handle(QSqlDatabase::addDatabase(driver, Name)) {}
 
     ~Connection() {
-        // Closing first spares a broken connection a round trip for each prepared statement.
-        Handle.close();
+        // Qt lets a connection go only when nothing refers to it any more.
         Statements.clear();
         Handle = {};
         QSqlDatabase::removeDatabase(Name);

@@ -63,6 +63,7 @@ void HttpChannel::Enqueue(Exchange exchange) {
 
 void HttpChannel::StartNextInQueue() {
     for (; !_queue.empty() && _queue.front().Deadline.hasExpired(); _queue.pop_front()) {
+        _isReachable = false;
         _queue.front().OnResponse(TimedOut());
     }
     if (_queue.empty()) {
@@ -96,7 +97,10 @@ void HttpChannel::Start(Exchange exchange) {
         reply, &QNetworkReply::finished, this,
         [this, reply, reason, onResponse = std::move(exchange.OnResponse)] {
             Response response = *reason ? **reason : ReadResponse(*reply);
-            _isReachable = IsFromServer(response.Status);
+            // A picture that fails on a slow line says little about the server.
+            if (reply->operation() != QNetworkAccessManager::GetOperation) {
+                _isReachable = IsFromServer(response.Status);
+            }
             onResponse(std::move(response));
         },
         Qt::SingleShotConnection);
@@ -125,6 +129,8 @@ QNetworkReply* HttpChannel::Transmit(const Request& request) {
         return _network.get(header);
     }
 
+    // An operation does not wait behind a screenful of pictures.
+    header.setPriority(QNetworkRequest::HighPriority);
     header.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     if (!request.SessionToken.empty()) {
         header.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + request.SessionToken));
