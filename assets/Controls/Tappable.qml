@@ -1,4 +1,5 @@
 import QtQuick
+import Stitchery.Engine
 
 // The base of all that can be tapped. However small it looks, it takes touches on a full touch target.
 Item {
@@ -7,6 +8,8 @@ Item {
     property bool interactable: true
     // 1 for a control that answers a press in a way of its own.
     property real pressedScale: 0.95
+    // False for a control whose code plays the sound itself.
+    property bool clickSound: true
     readonly property bool pressed: area.pressed && interactable
 
     signal clicked()
@@ -23,6 +26,8 @@ Item {
 
         Behavior on xScale { NumberAnimation { duration: Theme.pressTime } }
     }
+
+    Attach { type: "ButtonClickSound"; optional: true; enabled: tappable.clickSound }
 
     MouseArea {
         id: area

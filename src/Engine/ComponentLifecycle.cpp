@@ -34,6 +34,10 @@ bool RegisterComponentFactory(std::string name, ComponentFactory factory) {
     return true;
 }
 
+bool ComponentLifecycle::IsRegistered(const std::string& name) {
+    return Factories().contains(name);
+}
+
 std::shared_ptr<Component> ComponentLifecycle::Create(const std::string& name, const Object& object, bool enabled) {
     const auto factory = Factories().find(name);
     if (factory == Factories().end()) {

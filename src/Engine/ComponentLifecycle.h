@@ -7,6 +7,8 @@ namespace Engine {
 /// Takes components through their hooks. Not for game code.
 class ComponentLifecycle {
 public:
+    static bool IsRegistered(const std::string& name);
+
     /// Null when no class is registered under the name.
     static std::shared_ptr<Component> Create(const std::string& name, const Object& object, bool enabled);
 

@@ -27,6 +27,9 @@ public:
     /// and, if the object is active, enabled. A faulty template throws, naming the file.
     Object Instantiate(const Object& parent = {}) const;
 
+    /// For Engine/Qt.
+    const Source* GetSource() const { return _source.get(); }
+
 private:
     std::shared_ptr<Source> _source;
 };

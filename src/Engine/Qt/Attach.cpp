@@ -49,7 +49,10 @@ void Attach::AdoptStrays() {
 void Attach::AdoptFrom(std::size_t first) {
     std::vector<QPointer<Attach>> declarations(unadopted.begin() + static_cast<std::ptrdiff_t>(first), unadopted.end());
     unadopted.resize(first);
-    std::erase(declarations, nullptr);
+    std::erase_if(declarations, [](const QPointer<Attach>& declaration) {
+        return !declaration ||
+               (declaration->_optional && !ComponentLifecycle::IsRegistered(declaration->_type.toStdString()));
+    });
 
     std::vector<std::shared_ptr<Component>> components;
     for (const auto& declaration : declarations) {

@@ -12,6 +12,8 @@ class Attach : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString type MEMBER _type)
     Q_PROPERTY(bool enabled MEMBER _enabled)
+    /// For a control that also serves programs which do not link the component: there it is left out.
+    Q_PROPERTY(bool optional MEMBER _optional)
 
 public:
     /// Runs create, then makes, binds, wakes and enables the components that it declared.
@@ -33,6 +35,7 @@ private:
 
     QString _type;
     bool _enabled = true;
+    bool _optional = false;
     QPointer<QQuickItem> _host;
 };
 

@@ -20,6 +20,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <mutex>
@@ -28,6 +29,9 @@ namespace Engine {
 namespace {
 
 constexpr double kScreenHeight = 1920;
+
+/// A list measures this in UI units, where Qt's default of 10 would take an unsteady tap for a drag.
+constexpr int kDragThreshold = 24;
 
 // The screens are laid out for portrait shapes between these.
 constexpr double kNarrowestAspect = 0.42;
@@ -107,6 +111,7 @@ Host::Host(HostOptions options) : _parts(std::make_unique<Parts>(std::move(optio
     static std::once_flag registered;
     std::call_once(registered, RegisterQmlTypes);
     current = this;
+    QGuiApplication::styleHints()->setStartDragDistance(kDragThreshold);
 
     const QSize size = Options().WindowSize.isEmpty() ? DefaultWindowSize() : Options().WindowSize;
     const double aspect = std::clamp(1.0 * size.width() / size.height(), kNarrowestAspect, kWidestAspect);

@@ -48,7 +48,10 @@ struct VariantMaker {
     QVariant operator()(Vector2 point) const { return QPointF(point.X, point.Y); }
     QVariant operator()(const Object& object) const { return QVariant::fromValue(ItemOf(object)); }
     QVariant operator()(const Sprite& sprite) const { return QVariant::fromValue(sprite); }
-    QVariant operator()(const Template&) const { throw std::logic_error("A template cannot be handed to an item"); }
+
+    QVariant operator()(const Template& source) const {
+        return QVariant::fromValue(source ? source.GetSource()->Qml.data() : nullptr);
+    }
 
     QVariant operator()(double number) const {
         // Only an integer can be written to an enumeration property.

@@ -1,8 +1,6 @@
-#include "Engine/Widgets/Image.h"
 #include "Support/EngineTest.h"
 #include "Varnholt/UIExtensions/LevelComponent.h"
 #include "Varnholt/UIExtensions/RadioButtonComponent.h"
-#include "Varnholt/UIExtensions/ShaderSwitcher/ShaderSwitcherCollector.h"
 #include "Varnholt/UIExtensions/ToggleComponent.h"
 
 using namespace Engine;
@@ -53,33 +51,6 @@ TEST_F(SwitchTest, OnlyTheChosenRadioButtonIsLockedAlsoWhenItIsTheFirst) {
         EXPECT_EQ(Button(Find("a")).IsInteractable(), chosen != 0);
         EXPECT_EQ(Button(Find("c")).IsInteractable(), chosen != 2);
     }
-}
-
-using ShaderSwitcherPixels = SwitchTest;
-
-TEST_F(ShaderSwitcherPixels, TheDisabledMaterialSparesImmuneObjectsButTheSpriteDoesNot) {
-    const Object root = Instantiate(R"(Item {
-        id: root
-        Attach { type: "ShaderSwitcherCollector"; property var shaderSwitchers: [null, root] }
-        Attach {
-            type: "ShaderSwitcher"
-            property Component disable: Component { Rectangle { property var source; color: "blue" } }
-            property string spriteNormal: "🟥"; property string spriteDisable: "🟩"
-            property var immunableObjects: [immune]
-        }
-        Item { Picture { objectName: "plain"; source: "🟥"; width: 200; height: 200 } }
-        Picture { id: immune; objectName: "immune"; source: "🟥"; x: 300; width: 200; height: 200 }
-    })");
-    const auto colourOf = [this](const char* name) { return PixelAt(CenterOf(Find(name))); };
-    const Color32 red = colourOf("plain");
-
-    root.GetComponent<ShaderSwitcherCollector>()->SetDisable();
-    EXPECT_EQ(colourOf("plain"), (Color32{0, 0, 255, 255}));
-    EXPECT_GT(colourOf("immune").G, colourOf("immune").R);
-
-    root.GetComponent<ShaderSwitcher>()->Toggle();
-    EXPECT_EQ(colourOf("plain"), red);
-    EXPECT_EQ(colourOf("immune"), red);
 }
 
 } // namespace

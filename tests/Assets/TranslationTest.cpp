@@ -1,3 +1,4 @@
+#include "Engine/Application.h"
 #include "Scripts/Localization/ScriptLocalization.h"
 #include "Support/EngineTest.h"
 
@@ -15,7 +16,8 @@ using Texts = std::map<std::string, std::string>;
 
 QStringList AssetFiles(const QString& pattern) {
     QStringList files;
-    for (QDirIterator file(STITCHERY_ASSETS, {pattern}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+    const auto assets = QString::fromStdString(Engine::Application::SharedDataPath("assets"));
+    for (QDirIterator file(assets, {pattern}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
         files << file.next();
     }
     return files;

@@ -1,4 +1,5 @@
 #include "Scripts/Game/Components/DragComponent.h"
+
 #include "Support/EngineTest.h"
 
 using namespace Engine;

@@ -1,5 +1,6 @@
-#include "Scripts/Game/Common/UiExtensions.h"
 #include "Scripts/ScrollToElement.h"
+
+#include "Scripts/Game/Common/UiExtensions.h"
 #include "Support/EngineTest.h"
 
 using namespace Engine;

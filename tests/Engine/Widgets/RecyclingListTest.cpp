@@ -1,5 +1,6 @@
-#include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/RecyclingList.h"
+
+#include "Engine/Widgets/Button.h"
 #include "Support/EngineTest.h"
 
 #include <gmock/gmock.h>
