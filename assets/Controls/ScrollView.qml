@@ -17,6 +17,8 @@ Flickable {
     readonly property real offset: horizontal ? contentX : contentY
     readonly property real viewportLength: horizontal ? width : height
     readonly property real maxOffset: Math.max(minimumTravel, contentLength - viewportLength)
+    // Of the current or last drag, in units a second; positive towards the right, or downwards.
+    readonly property alias dragVelocity: drag.velocity
 
     signal wheeledBack
     signal wheeledForward
@@ -28,13 +30,16 @@ Flickable {
 
     function jumpTo(target) {
         stop()
-        view[glide.property] = limited(target)
+        place(limited(target))
     }
 
     function glideTo(target) {
-        stop()
-        glide.to = limited(target)
+        glide.goal = limited(target)
         glide.start()
+    }
+
+    function place(target) {
+        view[horizontal ? "contentX" : "contentY"] = target
     }
 
     function limited(target) {
@@ -50,18 +55,54 @@ Flickable {
     flickableDirection: horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
     contentWidth: horizontal ? width + maxOffset : width
     contentHeight: horizontal ? height : height + maxOffset
-    maximumFlickVelocity: inertia ? 9000 : 0
+    maximumFlickVelocity: 0
     flickDeceleration: 4000
     // Above the wheel area, so that a list inside this one is asked first.
     contentItem.z: 1
-    onDragStarted: glide.stop()
+    onDragStarted: {
+        glide.stop()
+        drag.lastOffset = offset
+        drag.velocity = 0
+    }
+    // Flickable has not yet dealt with the release here, and would stop the coasting again.
+    onDragEnded: Qt.callLater(drag.coast)
 
-    NumberAnimation {
+    // Closes in on a goal that may move with every frame, as it does under a touchpad.
+    Ticker {
         id: glide
-        target: view
-        property: view.horizontal ? "contentX" : "contentY"
-        duration: 260
-        easing.type: Easing.OutCubic
+
+        property real goal
+
+        onTicked: seconds => {
+            const left = (view.limited(goal) - view.offset) * Math.exp(-seconds / 0.06)
+            if (Math.abs(left) < 1)
+                view.jumpTo(goal)
+            else
+                view.place(view.limited(goal) - left)
+        }
+    }
+
+    // Flickable takes its speed from the time stamps of the input. Taken from the frames it follows the game's clock.
+    Ticker {
+        id: drag
+
+        property real lastOffset
+        property real velocity
+
+        function coast() {
+            if (view.inertia && view.offset === view.limited(view.offset) && Math.abs(velocity) > 100) {
+                view.maximumFlickVelocity = 9000
+                view.flick(view.horizontal ? velocity : 0, view.horizontal ? 0 : velocity)
+                view.maximumFlickVelocity = 0
+            }
+        }
+
+        running: view.dragging
+        onTicked: seconds => {
+            // A movement is forgotten in about 50 ms, so a finger that has come to rest is no swipe.
+            velocity += ((lastOffset - view.offset) / seconds - velocity) * Math.min(1, seconds / 0.05)
+            lastOffset = view.offset
+        }
     }
 
     WheelArea {
@@ -69,10 +110,10 @@ Flickable {
         anchors.fill: parent
         takesSideways: view.horizontal
         stepwise: view.wheelTurnsPages
-        busy: glide.running
+        busy: glide.running && Math.abs(glide.goal - view.offset) > 20
         onTurned: notches => {
             if (!view.wheelTurnsPages)
-                view.glideTo((glide.running ? glide.to : view.offset) + notches * view.wheelStep)
+                view.glideTo((glide.running ? glide.goal : view.offset) + notches * view.wheelStep)
             else if (notches > 0)
                 view.wheeledForward()
             else

@@ -1,7 +1,5 @@
 #include "Engine/Widgets/RecyclingList.h"
 
-#include "Engine/Time.h"
-
 #include <algorithm>
 
 namespace Engine {
@@ -11,9 +9,6 @@ static const bool kRegistered = RegisterComponent<RecyclingList>("RecyclingList"
 /// A page that rests against the edge of the view does not count as in view, whatever the rounding.
 static constexpr float kEdgeSlack = 0.5f;
 
-/// The velocity forgets a movement in about this many seconds, so a finger that has come to rest is no swipe.
-static constexpr float kVelocityMemory = 0.05f;
-
 void RecyclingList::Bind(Fields& fields) {
     RecyclingView::Bind(fields);
     fields.Get("snaps", _snaps);
@@ -22,7 +17,7 @@ void RecyclingList::Bind(Fields& fields) {
     fields.Get("trailingPadding", _trailingPadding);
 
     const Object& list = GetObject();
-    list.Signal("dragStarted").Add(this, &RecyclingList::BeginDrag);
+    list.Signal("dragStarted").Add(this, [this] { OnBeginDrag(); });
     list.Signal("dragEnded").Add(this, &RecyclingList::EndDrag);
     list.Signal("wheeledBack").Add(this, [this] { TurnPage(-1); });
     list.Signal("wheeledForward").Add(this, [this] { TurnPage(1); });
@@ -31,6 +26,7 @@ void RecyclingList::Bind(Fields& fields) {
 void RecyclingList::Init(int count, CellSource source) {
     _source = std::move(source);
     SetCount(count);
+    PublishLength();
 }
 
 void RecyclingList::SetCrossOffset(float offset) {
@@ -39,13 +35,19 @@ void RecyclingList::SetCrossOffset(float offset) {
 }
 
 void RecyclingList::MoveTo(int index) {
-    if (GetCount() > 0) {
-        GetScrollView().SetOffset(RestingOffset(index));
+    if (GetCount() == 0) {
+        return;
     }
+    // The cells that come into view may not be as long as was assumed, which moves the target.
+    do {
+        PublishLength();
+        GetScrollView().SetOffset(RestingOffset(index));
+    } while (_publishedLength != _contentLength);
 }
 
 void RecyclingList::SnapTo(int index) {
     if (GetCount() > 0) {
+        PublishLength();
         GetScrollView().GlideTo(RestingOffset(index));
     }
 }
@@ -57,6 +59,7 @@ float RecyclingList::GetPositionInView(int index) const {
 void RecyclingList::OnCountChanged() {
     _lengths.assign(GetCount(), 0);
     UpdateStarts();
+    PublishLength();
 }
 
 void RecyclingList::ArrangeCells() {
@@ -91,9 +94,7 @@ void RecyclingList::SetLength(int index, float length) {
     }
     const float assumed = LengthOf(index);
     _lengths[index] = length;
-    if (_usualLength == 0) {
-        _usualLength = length;
-    }
+    _longest = std::max(_longest, length);
     if (length != assumed) {
         UpdateStarts();
         Arrange();
@@ -101,7 +102,7 @@ void RecyclingList::SetLength(int index, float length) {
 }
 
 float RecyclingList::LengthOf(int index) const {
-    return _lengths[index] > 0 ? _lengths[index] : _usualLength;
+    return _lengths[index] > 0 ? _lengths[index] : _longest;
 }
 
 void RecyclingList::UpdateStarts() {
@@ -111,11 +112,18 @@ void RecyclingList::UpdateStarts() {
         _starts[index] = static_cast<float>(next);
         next += LengthOf(index) + _spacing;
     }
-    GetObject().Set("contentLength", GetCount() > 0 ? next - _spacing + _trailingPadding : 0);
+    _contentLength = GetCount() > 0 ? next - _spacing + _trailingPadding : 0;
+}
+
+// Cells are measured while the view moves, and a new length may move it. So the view hears of it only afterwards.
+void RecyclingList::PublishLength() {
+    while (std::exchange(_publishedLength, _contentLength) != _contentLength) {
+        GetObject().Set("contentLength", _contentLength);
+    }
 }
 
 int RecyclingList::IndexAt(float offset) const {
-    if (_usualLength == 0) {
+    if (_longest == 0) {
         return 0;
     }
     return std::max(0, static_cast<int>(std::ranges::upper_bound(_starts, offset) - _starts.begin()) - 1);
@@ -135,23 +143,7 @@ float RecyclingList::RestingOffset(int index) const {
     return _starts[std::clamp(index, 0, GetCount() - 1)] - _leadingPadding;
 }
 
-void RecyclingList::BeginDrag() {
-    _dragging = true;
-    _dragOffset = GetScrollView().GetOffset();
-    _velocity = 0;
-    OnBeginDrag();
-}
-
-void RecyclingList::Update() {
-    if (const float seconds = Time::DeltaTime(); _dragging && seconds > 0) {
-        const float offset = GetScrollView().GetOffset();
-        const float moved = std::exchange(_dragOffset, offset) - offset;
-        _velocity = Lerp(_velocity, moved / seconds, std::min(1.f, seconds / kVelocityMemory));
-    }
-}
-
 void RecyclingList::EndDrag() {
-    _dragging = false;
     if (_snaps) {
         SnapTo(_snapIndex);
     }

@@ -36,13 +36,13 @@ public:
     void SnapTo(int index);
 
     /// Of the current or last drag, in units a second; positive towards the right, or downwards.
-    float GetVelocity() const { return _velocity; }
+    float GetVelocity() const { return GetObject().Get("dragVelocity").As<float>(); }
     /// From the left or top edge of the view to that of the cell.
     float GetPositionInView(int index) const;
 
 private:
     void Bind(Fields& fields) override;
-    void Update() override;
+    void LateUpdate() override { PublishLength(); }
 
     Object RequestCell(int index) override { return _source(*this, index); }
     void ArrangeCells() override;
@@ -52,11 +52,11 @@ private:
     void SetLength(int index, float length);
     float LengthOf(int index) const;
     void UpdateStarts();
+    void PublishLength();
     int IndexAt(float offset) const;
     int NearestIndex() const;
     float RestingOffset(int index) const;
 
-    void BeginDrag();
     void EndDrag();
     void TurnPage(int direction);
 
@@ -67,15 +67,14 @@ private:
     float _trailingPadding = 0;
     float _crossOffset = 0;
 
-    /// Zero for a cell that has not been seen yet. It counts as long as the first one that was.
+    /// Zero for a cell that has not been seen yet. It counts as long as the longest that was.
     std::vector<float> _lengths;
-    float _usualLength = 0;
+    float _longest = 0;
     std::vector<float> _starts;
+    double _contentLength = 0;
+    double _publishedLength = 0;
 
     int _snapIndex = -1;
-    bool _dragging = false;
-    float _dragOffset = 0;
-    float _velocity = 0;
 };
 
 } // namespace Engine

@@ -57,7 +57,7 @@ void RecyclingView::RefreshShownCells() {
 }
 
 void RecyclingView::Arrange() {
-    // Filling a cell can change the content's length and so move the view, which leads here again.
+    // Filling a cell can move the others or the view, which leads here again.
     _stale = true;
     if (std::exchange(_arranging, true)) {
         return;

@@ -68,7 +68,7 @@ protected:
 TEST_F(RecyclingListTest, ScrollsToItsEndOnAScreenfulOfCells) {
     EXPECT_EQ(CenterOf(_list->GetShownCell(1)), (Vector2{540, 1920 - 220}));
 
-    for (int turn = 0; turn < 400 && Offset() < _list->GetScrollView().GetMaxOffset(); ++turn) {
+    for (int turn = 0; turn < 160; ++turn) {
         Wheel({540, 900}, -5);
         ExpectViewIsTiled();
     }
