@@ -1,0 +1,46 @@
+#include "Engine/Localization.h"
+#include "Support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using namespace Varnholt::AppStart;
+
+namespace {
+
+class Consent : public Support::GameTest {
+protected:
+    Object FindTerm(const char* key) const { return FindText(Localization::Translate(key)); }
+
+    bool IsAsked() {
+        Wait(1);
+        return FindTerm("gdrp_privacy_policy") && FindTerm("gdrp_description");
+    }
+};
+
+TEST_F(Consent, IsAskedOnceAndThePolicyCanBeReadFirst) {
+    LaunchGame();
+    ASSERT_TRUE(IsAsked());
+
+    TapAt(CenterOf(FindTerm("gdrp_learn_more")));
+    ASSERT_TRUE(IsAsked());
+    EXPECT_THAT(Outside->OpenedAddresses, testing::ElementsAre(testing::HasSubstr("privacy-policy")));
+    EXPECT_EQ(Scenes::CurrentIndex(), kStartScene);
+
+    TapAt(CenterOf(FindTerm("gdrp_accept")));
+    EXPECT_FALSE(IsAsked());
+    EXPECT_EQ(Scenes::CurrentIndex(), kMainScene);
+
+    Quit();
+    LaunchGame();
+    EXPECT_FALSE(IsAsked());
+    EXPECT_EQ(Scenes::CurrentIndex(), kMainScene);
+}
+
+TEST_F(Consent, AnyOtherStoredValueIsNoConsent) {
+    LaunchGame();
+    Preferences::SetInt(Game::Constants::AppConstants::kPolicyKey, 2);
+    EXPECT_TRUE(IsAsked());
+}
+
+} // namespace

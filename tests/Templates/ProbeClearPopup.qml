@@ -1,0 +1,1 @@
+ProbeScreen { row: 4; popUp: true; dims: false }

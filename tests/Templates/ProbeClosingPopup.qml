@@ -1,0 +1,1 @@
+ProbeScreen { row: 5; popUp: true; closing: 0.5 }

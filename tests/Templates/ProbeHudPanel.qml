@@ -1,0 +1,1 @@
+ProbeScreen { row: 6; view: "PanelView"; priority: "Hud"; opening: 0.3 }

@@ -1,0 +1,1 @@
+ProbeScreen { row: 1 }

@@ -1,0 +1,1 @@
+ProbeScreen { row: 7; view: "PanelView"; priority: "Overlay" }

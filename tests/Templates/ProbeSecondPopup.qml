@@ -1,0 +1,1 @@
+ProbeScreen { row: 3; popUp: true; opening: 0.3 }
