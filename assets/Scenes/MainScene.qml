@@ -61,7 +61,6 @@ Rectangle {
         Splash {
             id: backdrop
             objectName: "backdrop"
-            anchors.fill: parent
         }
 
         Item {
@@ -107,7 +106,7 @@ Rectangle {
                     objectName: "darkening"
                     width: parent.width
                     height: uiRoot.parent.height
-                    color: Theme.scrim
+                    color: Theme.shade
                     visible: false
 
                     NumberAnimation on opacity { running: darkening.visible; from: 0; to: 1; duration: 150 }

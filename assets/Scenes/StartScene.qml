@@ -8,6 +8,6 @@ Item {
     Attach { type: "AppStartComponent" }
 
     UiCanvas {
-        Splash { anchors.fill: parent }
+        Splash {}
     }
 }

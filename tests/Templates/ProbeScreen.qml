@@ -31,6 +31,6 @@ Item {
     }
     Attach { type: "ProbeView"; property Item button: action }
 
-    Blocker { anchors.fill: parent; visible: screen.popUp && screen.dims }
+    Blocker { visible: screen.popUp && screen.dims }
     PillButton { id: action; objectName: "action"; x: 200; y: 100 + 200 * screen.row; text: "Tap" }
 }

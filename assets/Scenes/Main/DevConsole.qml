@@ -2,24 +2,24 @@ import QtQuick
 import Stitchery.Engine
 import "../../Controls"
 
-// A small tag at the bottom edge with the two counters. A tap on it opens and closes the log.
+// A small tag at the top edge with the two counters. A tap on it opens and closes the log.
 Item {
     objectName: "devConsole"
 
     Rectangle {
         id: sheet
         objectName: "log"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: parent.top }
         height: parent.height / 2
         color: Qt.alpha(Theme.ink, 0.94)
         visible: false
 
         Attach { type: "LogConsole"; property Item text: lines }
 
-        Blocker { anchors.fill: parent }
+        Blocker {}
 
         Flickable {
-            anchors { fill: parent; margins: 24; bottomMargin: 64 }
+            anchors { fill: parent; margins: 24; topMargin: 64 }
             contentHeight: lines.height
             clip: true
             onContentHeightChanged: if (!moving) contentY = Math.max(0, contentHeight - height)
@@ -29,16 +29,15 @@ Item {
                 objectName: "lines"
                 width: parent.width
                 color: Theme.cream
-                font.pixelSize: 26
+                size: 26
                 horizontalAlignment: Text.AlignLeft
-                wrapMode: Text.Wrap
             }
         }
     }
 
     Tappable {
         objectName: "counters"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
         width: counters.width + 48
         height: 40
         onClicked: sheet.visible = !sheet.visible
@@ -58,14 +57,14 @@ Item {
                 id: fps
                 objectName: "fps"
                 color: Theme.cream
-                font.pixelSize: 24
+                size: 24
                 Attach { type: "FPSCounter"; property Item text: fps }
             }
             Label {
                 id: memory
                 objectName: "memory"
                 color: Theme.cream
-                font.pixelSize: 24
+                size: 24
                 Attach { type: "MemoryCounter"; property Item text: memory }
             }
         }

@@ -1,7 +1,6 @@
 #include "Apps/Game/DataFolderLock.h"
 #include "Apps/Game/GameOptions.h"
 #include "Apps/Game/QuitOnSignal.h"
-#include "Engine/Application.h"
 #include "Engine/Qt/Host.h"
 #include "Engine/Scenes.h"
 #include "Platform/Desktop/DesktopDevices.h"
@@ -53,9 +52,6 @@ int Play(const Apps::GameOptions& options) {
 
 int main(int argc, char** argv) try {
     Host::PrepareProcess();
-    QCoreApplication::setApplicationName(QString::fromStdString(Application::ProductName()));
-    QCoreApplication::setApplicationVersion(QString::fromStdString(Application::Version()));
-
     const Apps::GameOptions options = Apps::ParseGameOptions(argc, argv);
     const Apps::DataFolderLock lock(options.DataFolder);
     const auto application = ConnectToDisplay(argc, argv);

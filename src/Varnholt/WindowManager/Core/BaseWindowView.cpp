@@ -60,6 +60,10 @@ void BaseWindowView::StartOutAnimation() const {
 }
 
 void BaseWindowView::Bind(Fields& fields) {
+    // A root with an opening clip of its own, such as a Dialog, need not say so twice.
+    if (GetObject().Has("animationIn")) {
+        _animationIn = GetObject().Get("animationIn").As<float>();
+    }
     fields.GetOptional("animator", _animator);
     fields.GetOptional("animationIn", _animationIn);
     fields.GetOptional("animationOut", _animationOut);
