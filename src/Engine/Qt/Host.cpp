@@ -96,6 +96,8 @@ void Host::PrepareProcess() {
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     qputenv("QML_NO_TOUCH_COMPRESSION", "1");
+    // Qt drops the second of two quick taps on one spot unless the item wants double clicks, and no button does.
+    qputenv("QT_DBL_TAP_DIST", "-1");
     QCoreApplication::setApplicationName(QString::fromStdString(Application::ProductName()));
     QCoreApplication::setApplicationVersion(QString::fromStdString(Application::Version()));
 }
