@@ -1,4 +1,5 @@
 #include "Backend/Client/Client.h"
+
 #include "Backend/Client/Transports.h"
 #include "Backend/Support/Fixtures.h"
 #include "Engine/MainThread.h"

@@ -1,4 +1,5 @@
 #include "Backend/Service/Leaderboard.h"
+
 #include "Backend/Support/RulesTest.h"
 
 #include <fmt/format.h>

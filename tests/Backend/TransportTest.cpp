@@ -123,6 +123,26 @@ TEST_F(FaultyServer, AProxyAnsweringForADeadServerCountsAsUnreachable) {
     }
 }
 
+TEST(HttpTransport, CarriesOnOnceTheServerIsBack) {
+    const TemporaryDatabase file;
+    const auto clock = [] { return kMonday; };
+    std::optional<RunningServer> server(std::in_place, file.Path(), clock);
+    const std::string address = server->Address();
+    const auto transport = Backend::MakeHttpTransport("http://" + address);
+    const nlohmann::json largest = {{"Data", {{"rooms_data", std::string(64 * 1024, 'x')}}}};
+    const Backend::Request save{Method::Post, "/v1/UpdateUserData", Player(ConnectTo(address), 0).Token(),
+                                largest.dump()};
+    EXPECT_EQ(Send(*transport, save).get().Status, 200);
+
+    server.reset();
+    EXPECT_EQ(Send(*transport, save).get().Status, 0);
+    EXPECT_FALSE(transport->IsReachable());
+
+    server.emplace(file.Path(), clock, Backend::ServerOptions{address});
+    EXPECT_EQ(Send(*transport, save).get().Status, 200);
+    EXPECT_TRUE(transport->IsReachable());
+}
+
 TEST(HttpTransport, TakesOnlyWebAddresses) {
     for (const char* url : {"", "localhost:8470", "file:///etc", "ftp://example.org", "http://"}) {
         EXPECT_THROW(Backend::MakeHttpTransport(url), std::runtime_error) << url;

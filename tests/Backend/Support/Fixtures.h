@@ -27,18 +27,13 @@ private:
 /// A server on a thread of this process, so that a test can move its clock.
 class RunningServer {
 public:
-    RunningServer(const std::string& database, Backend::UnixClock clock, Backend::ServerOptions options = {})
-        : _workers(database, kBackendContent, std::move(clock)), _server(_workers, OnFreePort(std::move(options))) {}
+    RunningServer(const std::string& database, Backend::UnixClock clock, const Backend::ServerOptions& options = {})
+        : _workers(database, kBackendContent, std::move(clock)), _server(_workers, options) {}
     ~RunningServer() { _server.Stop(); }
 
     const std::string& Address() const { return _address; }
 
 private:
-    static Backend::ServerOptions OnFreePort(Backend::ServerOptions options) {
-        options.Listen = "127.0.0.1:0";
-        return options;
-    }
-
     Backend::Workers _workers;
     Backend::HttpServer _server;
     std::string _address = _server.Address();
