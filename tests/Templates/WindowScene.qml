@@ -13,6 +13,7 @@ Item {
     UiCanvas {
         id: canvas
 
+        Attach { type: "AppReviewComponent" }
         Attach {
             type: "ContentRoot"
             property Item mainCamera: camera
@@ -21,6 +22,7 @@ Item {
             property Item rootRect: windows
             property Item windowsLayer: windows
             property Item panelsLayer: panels
+            property Item appReviewComponent: canvas
         }
 
         Item {
