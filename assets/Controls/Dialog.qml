@@ -32,7 +32,7 @@ Item {
     onVisibleChanged: if (visible) opening.restart()
 
     Blocker {}
-    Rectangle { id: shade; anchors.fill: parent; visible: dialog.dims; color: Theme.shade }
+    Shade { id: shade; visible: dialog.dims }
 
     Card {
         id: card

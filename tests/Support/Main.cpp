@@ -12,6 +12,11 @@ extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-id
     return "print_suppressions=0";
 }
 
+// Libraries stay loaded, so that a leak can still be traced to the one it came from.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
 
