@@ -79,4 +79,15 @@ TEST_F(LayoutTest, TheFitterCapsAMinimumSizeAndPropsUpAPreferredOne) {
     EXPECT_EQ(box.GetSize(), (Vector2{500, 120}));
 }
 
+TEST_F(LayoutTest, AnEmptyGraphicCatchesTouchesOnlyInItsRectangle) {
+    Instantiate(R"(Item {
+        width: 1080; height: 1920
+        Tappable { objectName: "covered"; width: 200; height: 200 }
+        Tappable { objectName: "free"; y: 400; width: 200; height: 200 }
+        EmptyGraphic { width: 300; height: 300 }
+    })");
+    EXPECT_FALSE(IsReachable(Find("covered")));
+    EXPECT_TRUE(IsReachable(Find("free")));
+}
+
 } // namespace
