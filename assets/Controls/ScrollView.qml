@@ -6,14 +6,15 @@ Flickable {
 
     property bool horizontal: false
     property bool inertia: true
-    property real contentLength: horizontal ? contentItem.childrenRect.x * 2 + contentItem.childrenRect.width
-                                            : contentItem.childrenRect.y * 2 + contentItem.childrenRect.height
+    // The room that the children leave at the start is left at the end too.
+    property real contentLength: horizontal ? childBounds.right + childBounds.x : childBounds.bottom + childBounds.y
     // The view scrolls at least this far however short its content is, for a header that slides away with it.
     property real minimumTravel: 0
     property real wheelStep: 240
     // The wheel raises the two signals below and moves nothing itself.
     property bool wheelTurnsPages: false
 
+    readonly property rect childBounds: contentItem.childrenRect
     readonly property real offset: horizontal ? contentX : contentY
     readonly property real viewportLength: horizontal ? width : height
     readonly property real maxOffset: Math.max(minimumTravel, contentLength - viewportLength)

@@ -3,7 +3,8 @@ import Stitchery.Engine
 
 // The canvas on which a capture is drawn, one unit to the pixel. The player never sees it.
 Item {
-    opacity: 0
+    // Far off screen, because the software renderer draws no copy below a transparent item.
+    x: -50000
 
     Attach {
         type: "ObjectCapture"

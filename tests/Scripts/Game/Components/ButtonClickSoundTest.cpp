@@ -1,11 +1,9 @@
 #include "Scripts/Game/Audio/AudioManager.h"
 #include "Support/GameTest.h"
-#include "Support/RecordingSpeakers.h"
 
 using ButtonClickSoundTest = Support::GameTest;
 
 TEST_F(ButtonClickSoundTest, EveryButtonClicksUnlessItIsLockedOrToldNotTo) {
-    const Support::RecordingSpeakers speakers;
     LaunchIntoMainScene();
     Locator().AudioManager->SetSoundsOn(true);
     Instantiate(R"(Column {
@@ -16,7 +14,7 @@ TEST_F(ButtonClickSoundTest, EveryButtonClicksUnlessItIsLockedOrToldNotTo) {
 
     Tap("quiet");
     Tap("locked");
-    EXPECT_EQ(speakers.TimesPlayed("click"), 0);
+    EXPECT_EQ(Outside->Speakers.TimesPlayed("click"), 0);
     Tap("hiding");
-    EXPECT_EQ(speakers.TimesPlayed("click"), 1);
+    EXPECT_EQ(Outside->Speakers.TimesPlayed("click"), 1);
 }
