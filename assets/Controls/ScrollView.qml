@@ -8,13 +8,14 @@ Flickable {
     property bool inertia: true
     // The room that the children leave at the start is left at the end too.
     property real contentLength: horizontal ? childBounds.right + childBounds.x : childBounds.bottom + childBounds.y
+    // Not a binding: the first reading of childrenRect reports a change, which Qt takes for a loop.
+    property rect childBounds
     // The view scrolls at least this far however short its content is, for a header that slides away with it.
     property real minimumTravel: 0
     property real wheelStep: 240
     // The wheel raises the two signals below and moves nothing itself.
     property bool wheelTurnsPages: false
 
-    readonly property rect childBounds: contentItem.childrenRect
     readonly property real offset: horizontal ? contentX : contentY
     readonly property real viewportLength: horizontal ? width : height
     readonly property real maxOffset: Math.max(minimumTravel, contentLength - viewportLength)
@@ -60,6 +61,8 @@ Flickable {
     flickDeceleration: 4000
     // Above the wheel area, so that a list inside this one is asked first.
     contentItem.z: 1
+    contentItem.onChildrenRectChanged: bounds => childBounds = bounds
+    Component.onCompleted: childBounds = contentItem.childrenRect
     onDragStarted: {
         glide.stop()
         drag.lastOffset = offset
