@@ -104,6 +104,7 @@ void EngineTest::Step(int frames) {
         Host::Current().Step(kFrame);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+        _parts->Present(DrawInterval);
     }
 }
 

@@ -102,6 +102,10 @@ public:
 
     // ---- Looking at it ----
 
+    /// Drawing is most of a frame's cost, so only every so many frames are drawn. All are laid out, and the functions
+    /// below always draw afresh.
+    int DrawInterval = 120;
+
     /// The window's pixels. Shaders draw only under a display: see stitchery_tests in tests/CMakeLists.txt.
     std::shared_ptr<Engine::Texture> Grab();
     Engine::Color32 PixelAt(Engine::Vector2 point);

@@ -1,5 +1,4 @@
 #include "Engine/Qt/Items.h"
-#include "Engine/Time.h"
 #include "Support/EngineTestParts.h"
 
 #include <QQuickItem>
@@ -29,13 +28,6 @@ void SendTouch(const std::map<int, QPoint>& resting, const FingerChange& change)
 }
 
 } // namespace
-
-bool EngineTest::Parts::eventFilter(QObject*, QEvent* event) {
-    if (event->isInputEvent()) {
-        static_cast<QInputEvent*>(event)->setTimestamp(static_cast<quint64>(Time::RealTime() * 1000));
-    }
-    return false;
-}
 
 bool EngineTest::IsReachable(const Object& control) const {
     if (!control.IsActive()) {

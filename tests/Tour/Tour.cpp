@@ -17,6 +17,11 @@ Support::LaunchOptions Tour::Setting() {
 
 void Tour::Snap(const std::string& name, double settleSeconds) {
     Wait(settleSeconds);
+    // A Canvas shows only after it has been through a few drawn frames.
+    const int interval = std::exchange(DrawInterval, 1);
+    Step(4);
+    DrawInterval = interval;
+
     const auto& [shape, language] = GetParam();
     const std::string folder = Application::SharedDataPath(Format("../../../tour/{0}-{1}", shape, language));
     Files::CreateDirectory(folder);
