@@ -1,5 +1,4 @@
 #include "Engine/Files.h"
-#include "Engine/FrameSteps.h"
 #include "Engine/Jobs.h"
 #include "Engine/Qt/Host.h"
 #include "PixelArtCore/ImageQuantization/Scripts/Common/PatternPicture.h"
@@ -69,7 +68,7 @@ BENCHMARK(QuantizePhoto)->ArgName("grain")->Arg(12)->Arg(128)->Unit(benchmark::k
 void SaveOnMainThread(benchmark::State& state) {
     const auto pattern = std::make_shared<PatternData>(Pattern());
     const auto progress = std::make_shared<ProgressData>(HalfPainted(*pattern));
-    const Object scene = Template::Find("MainScene").Instantiate();
+    const Object scene = Template::Find("Thumbnails").Instantiate();
     const auto thumbnails = scene.GetComponent<TextureCach>();
     thumbnails->GetProgress(std::make_shared<PatternMeta>(1, kSide, kSide), pattern, progress);
 
@@ -110,7 +109,7 @@ int main(int argc, char** argv) {
     Host::PrepareProcess();
     const QGuiApplication application(argc, argv);
     const QTemporaryDir dataFolder;
-    const Host host({.DataFolder = dataFolder.path(), .VirtualTime = true});
+    const Host host({.DataFolder = dataFolder.path(), .ExtraTemplateFolders = {BENCH_FOLDER}, .VirtualTime = true});
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

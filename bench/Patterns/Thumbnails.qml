@@ -1,0 +1,6 @@
+import QtQuick
+import Stitchery.Engine
+
+Item {
+    Attach { type: "TextureCach" }
+}
