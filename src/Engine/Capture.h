@@ -9,4 +9,7 @@ namespace Engine {
 /// wherever the object lies. The texture is opaque and point-filtered. Gives null when nothing can be drawn.
 std::shared_ptr<Texture> Capture(const Object& object);
 
+/// What the window shows, in its own pixels.
+std::shared_ptr<Texture> CaptureScreen();
+
 } // namespace Engine

@@ -22,6 +22,9 @@ void Write(const std::string& file, std::string_view bytes);
 /// Creates the missing parents too.
 void CreateDirectory(const std::string& directory);
 
+/// Never replaces a file: it throws when the new name is taken.
+void Move(const std::string& from, const std::string& to);
+
 // What does not exist is skipped.
 void Delete(const std::string& file);
 void DeleteDirectory(const std::string& directory);

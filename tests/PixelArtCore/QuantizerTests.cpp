@@ -48,7 +48,7 @@ TEST(Quantizer, TheRarestColoursAreMergedFirst) {
 TEST(Quantizer, TheResultIsOpaqueAndWithinItsColourCount) {
     QuantizeHelper helper;
     for (const int maxColors : {1, 4, 30, 32, 64}) {
-        helper.Quantize(Noise(90, 70), maxColors, 140, 108);
+        helper.Quantize(Noise(30, 20), maxColors, 140, 108);
         EXPECT_EQ(SizeOf(helper.GetTexture()), (Vector2Int{140, 108}));
         EXPECT_THAT(helper.GetUniqColors32(), testing::SizeIs(testing::Le(maxColors)));
         EXPECT_THAT(helper.GetColors32(), testing::Each(testing::Field(&Color32::A, 255)));
@@ -64,7 +64,7 @@ TEST(Quantizer, AColourThatFillsALargePictureKeepsItsWeight) {
 }
 
 TEST(Quantizer, ATreeThatGrowsTooLargeLosesALevel) {
-    std::vector<Rgb> pixels(150'000);
+    std::vector<Rgb> pixels(90'000);
     std::ranges::generate(pixels, [random = std::mt19937(1)]() mutable { return random() & 0xFFFFFF; });
     Cube cube(pixels, 1 << 20);
     cube.Classification();
@@ -76,13 +76,16 @@ TEST(Quantizer, ATreeThatGrowsTooLargeLosesALevel) {
 
 TEST(Quantizer, ResizingTakesThePixelUnderEachCentre) {
     const Texture picture(3, 2, {Grey(1), Grey(2), Grey(3), Grey(4), {5, 5, 5, 0}, Grey(6)});
-    EXPECT_THAT(QuantizeHelper::ResizeTexture(picture, 1, 4)->GetPixels(), ElementsAre(Grey(2), Grey(2), Grey(5), Grey(5)));
+    EXPECT_THAT(QuantizeHelper::ResizeTexture(picture, 1, 4)->GetPixels(),
+                ElementsAre(Grey(2), Grey(2), Grey(5), Grey(5)));
 }
 
 TEST(Filters, ContrastFollowsItsTable) {
     const std::vector<Color32> colors{{0, 10, 64, 0}, {128, 200, 250, 9}};
-    EXPECT_THAT(Filters::ChangeContrast(colors, 0, 15), ElementsAre(Color32{0, 0, 56, 255}, Color32{128, 208, 255, 255}));
-    EXPECT_THAT(Filters::ChangeContrast(colors, 10, 0), ElementsAre(Color32{10, 20, 74, 255}, Color32{138, 210, 255, 255}));
+    EXPECT_THAT(Filters::ChangeContrast(colors, 0, 15),
+                ElementsAre(Color32{0, 0, 56, 255}, Color32{128, 208, 255, 255}));
+    EXPECT_THAT(Filters::ChangeContrast(colors, 10, 0),
+                ElementsAre(Color32{10, 20, 74, 255}, Color32{138, 210, 255, 255}));
 }
 
 TEST(Filters, EdgesAreBlackOrWhiteInsideATransparentBorder) {

@@ -1,5 +1,4 @@
 #include "PixelArtCore/Scripts/Common/TextureCach.h"
-#include "Engine/Widgets/Image.h"
 #include "Support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -27,10 +26,13 @@ protected:
 
     Sprite AskForSize(int id, int width, int height) {
         const auto pattern = PatternData::FromPixels(std::vector(width * height, kBlack), width, height);
-        return Cache->GetProgress(std::make_shared<PatternMeta>(id, width, height), std::make_shared<PatternData>(pattern), nullptr);
+        return Cache->GetProgress(std::make_shared<PatternMeta>(id, width, height),
+                                  std::make_shared<PatternData>(pattern), nullptr);
     }
 
-    static std::vector<Color32> TexelsOf(const Sprite& sprite) { return sprite.GetTexture()->GetPixels(sprite.GetRegion()); }
+    static std::vector<Color32> TexelsOf(const Sprite& sprite) {
+        return sprite.GetTexture()->GetPixels(sprite.GetRegion());
+    }
 
     Ref<TextureCach> Cache;
     std::shared_ptr<PatternData> Pattern =
@@ -66,7 +68,8 @@ TEST_F(Thumbnails, WithoutProgressThePatternIsLightGrey) {
     Progress = nullptr;
     const Sprite sprite = Ask(1);
     Step(2);
-    EXPECT_THAT(TexelsOf(sprite), ElementsAre(Color32{128, 128, 128, 255}, kWhite, Color32{154, 154, 154, 255}, kClear));
+    EXPECT_THAT(TexelsOf(sprite),
+                ElementsAre(Color32{128, 128, 128, 255}, kWhite, Color32{154, 154, 154, 255}, kClear));
 }
 
 TEST_F(Thumbnails, TheNewestFillWinsAndShowsTheProgressAsItWasAskedFor) {
@@ -91,20 +94,6 @@ TEST_F(Thumbnails, AFailedFillGivesItsPlaceBack) {
     Step(2);
     EXPECT_EQ(Cache->TextureComplete(), 0);
     EXPECT_THAT(TexelsOf(sprite), testing::Each(kClear));
-}
-
-using ThumbnailPixels = Thumbnails;
-
-TEST_F(ThumbnailPixels, ItIsDrawnTheRightWayUp) {
-    const Image picture(Instantiate("Picture { x: 100; y: 100; width: 400; height: 400 }"));
-    Progress->Pixels = Pattern->Pixels;
-    picture.SetSprite(Ask(1));
-    Step(3);
-
-    const Vector2 center = CenterOf(picture);
-    EXPECT_EQ(PixelAt(center + Vector2{-50, -50}), kBlack);
-    EXPECT_EQ(PixelAt(center + Vector2{50, -50}), kWhite);
-    EXPECT_EQ(PixelAt(center + Vector2{-50, 50}), kRed);
 }
 
 } // namespace

@@ -29,7 +29,8 @@ protected:
 
     /// Its last two pixels differ in alpha alone.
     static std::shared_ptr<Texture> Picture() {
-        return std::make_shared<Texture>(2, 2, std::vector<Color32>{{9, 8, 7, 255}, {1, 1, 1, 0}, {9, 8, 7, 255}, {9, 8, 7, 6}});
+        return std::make_shared<Texture>(
+            2, 2, std::vector<Color32>{{9, 8, 7, 255}, {1, 1, 1, 0}, {9, 8, 7, 255}, {9, 8, 7, 6}});
     }
 
     std::string Path(const std::string& relative) const { return DataFolder() + "/Patterns/" + relative; }
@@ -50,8 +51,9 @@ TEST_F(PatternRecords, ANewPatternWritesItsThreeFiles) {
     const auto game = Await(Records->CreateData(12, Picture()));
 
     EXPECT_EQ(Files::Read(Path("12/Meta.json")), R"({"PatternId":12,"Width":2,"Height":2})");
-    EXPECT_EQ(Files::Read(Path("12/Data.json")), R"({"Palette":[{"r":9,"g":8,"b":7,"a":255},{"r":9,"g":8,"b":7,"a":6}],)"
-                                                 R"("Width":2,"Height":2,"Pixels":[0,-1,0,1]})");
+    EXPECT_EQ(Files::Read(Path("12/Data.json")),
+              R"({"Palette":[{"r":9,"g":8,"b":7,"a":255},{"r":9,"g":8,"b":7,"a":6}],)"
+              R"("Width":2,"Height":2,"Pixels":[0,-1,0,1]})");
     EXPECT_EQ(Files::Read(Path("12/Progress.json")),
               R"({"Pixels":[-1,-1,-1,-1],"Width":2,"Height":2,"Percents":0,"SaveDate":5000000000,"ActiveStyleId":0,)"
               R"("UnlockedStyleIds":[0],"ClaimedReward_25":false,"ClaimedReward_50":false,"ClaimedReward_75":false,)"

@@ -4,8 +4,6 @@
 #include "Scripts/ContentComponent.h"
 #include "Support/EngineTest.h"
 
-#include <filesystem>
-
 using namespace Engine;
 using Game::ContentComponent;
 
@@ -16,8 +14,8 @@ class PictureStore : public Support::EngineTest {
 protected:
     PictureStore() {
         Launch();
-        std::filesystem::copy(BACKEND_TEST_CONTENT, Content(), std::filesystem::copy_options::recursive);
         Files::CreateDirectory(Content() + "/images");
+        Files::Write(Content() + "/title-data.json", "{}");
         auto transport = Backend::MakeEmbeddedTransport(DataFolder() + "/backend.sqlite", Content(), [] { return 0; });
         _transport = transport.get();
         _client.emplace(std::move(transport)).Install();
@@ -35,7 +33,9 @@ protected:
     }
 
     std::string Content() const { return DataFolder() + "/content"; }
-    void Publish(int id, const std::string& bytes) const { Files::Write(Content() + "/images/" + std::to_string(id) + ".png", bytes); }
+    void Publish(int id, const std::string& bytes) const {
+        Files::Write(Content() + "/images/" + std::to_string(id) + ".png", bytes);
+    }
     std::string Path(const std::string& relative) const { return DataFolder() + "/Patterns/" + relative; }
 
     const Texture Picture{1, 2, {{1, 2, 3, 255}, {4, 5, 6, 255}}};

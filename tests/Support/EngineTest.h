@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Engine/Color.h"
-#include "Engine/Future.h"
 #include "Engine/Log.h"
 #include "Engine/Object.h"
+#include "Engine/Relay.h"
 #include "Engine/Scenes.h"
 #include "Support/Printers.h"
 
@@ -56,7 +56,7 @@ public:
     auto Await(Awaitable awaitable) {
         Engine::Future<decltype(awaitable.await_resume())> outcome;
         Engine::TaskScope scope;
-        scope.Run(Relay(std::move(awaitable), outcome));
+        scope.Run(Engine::Relay(std::move(awaitable), outcome));
         if (!WaitUntil([&] { return outcome.IsDone(); })) {
             throw std::runtime_error("The awaited work did not finish");
         }
@@ -129,20 +129,6 @@ protected:
     virtual void AfterLastScene() {}
 
 private:
-    template <class Awaitable, class T>
-    static Engine::Task<> Relay(Awaitable awaitable, Engine::Future<T> outcome) {
-        try {
-            if constexpr (std::is_void_v<T>) {
-                co_await awaitable;
-                outcome.Resolve();
-            } else {
-                outcome.Resolve(co_await awaitable);
-            }
-        } catch (...) {
-            outcome.Fail(std::current_exception());
-        }
-    }
-
     struct Parts;
     std::unique_ptr<Parts> _parts;
 };

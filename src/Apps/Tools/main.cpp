@@ -27,7 +27,8 @@ Prepares pictures for Stitchery. COMMAND --help lists a command's options.
 /// The command line of one command. A mistake in it throws.
 class Command : public QCommandLineParser {
 public:
-    Command(const char* synopsis, const char* description, const QList<QCommandLineOption>& options, int operandCount = 0) {
+    Command(const char* synopsis, const char* description, const QList<QCommandLineOption>& options,
+            int operandCount = 0) {
         setApplicationDescription(description);
         addHelpOption();
         addOptions(options);

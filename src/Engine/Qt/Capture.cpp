@@ -1,5 +1,6 @@
 #include "Engine/Capture.h"
 
+#include "Engine/Qt/Host.h"
 #include "Engine/Qt/Items.h"
 
 #include <QQuickItem>
@@ -27,6 +28,10 @@ std::shared_ptr<Texture> Capture(const Object& object) {
     }
     // On a dense display the grab may come back larger than asked.
     return ToTexture(grab->image().scaled(size).convertToFormat(QImage::Format_RGB32));
+}
+
+std::shared_ptr<Texture> CaptureScreen() {
+    return ToTexture(Host::Current().Window().grabWindow());
 }
 
 } // namespace Engine

@@ -67,6 +67,12 @@ void CreateDirectory(const std::string& directory) {
     }
 }
 
+void Move(const std::string& from, const std::string& to) {
+    if (QFile file(Path(from)); !file.rename(Path(to))) {
+        Fail("move a file to", to, file.errorString());
+    }
+}
+
 void Delete(const std::string& file) {
     if (QFile victim(Path(file)); victim.exists() && !victim.remove()) {
         Fail("delete", file, victim.errorString());

@@ -33,7 +33,8 @@ void ConverterQ::ProcessTextures(const std::string& inputFolder, const std::stri
 
 std::shared_ptr<Texture> ConverterQ::Convert(const Texture& picture) {
     if (_justCut) {
-        return QuantizeHelper::ResizeTexture(*PatternPicture::TrimToSquare(picture), MAX_SIZE_PREVIEW, MAX_SIZE_PREVIEW);
+        return QuantizeHelper::ResizeTexture(*PatternPicture::TrimToSquare(picture), MAX_SIZE_PREVIEW,
+                                             MAX_SIZE_PREVIEW);
     }
     return PatternPicture::TrimToSquare(*PatternPicture::FromCatalogue(_quantizeHelper, picture));
 }

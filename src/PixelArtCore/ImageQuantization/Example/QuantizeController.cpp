@@ -103,7 +103,8 @@ void QuantizeController::OnFindEdgesClick() {
 
 void QuantizeController::OnSaveClick() {
     const bool isSmall = _smallScaleToggle.IsOn();
-    const auto picture = isSmall ? _shown : QuantizeHelper::ResizeTexture(*_shown, _source->GetWidth(), _source->GetHeight());
+    const auto picture =
+        isSmall ? _shown : QuantizeHelper::ResizeTexture(*_shown, _source->GetWidth(), _source->GetHeight());
     const std::string folder = Application::PersistentDataPath() + "/ImageQuantization/Results/";
     const std::string file = folder + (isSmall ? "Image_Small" : "Image_Big") + ".png";
     try {
