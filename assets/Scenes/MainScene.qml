@@ -101,12 +101,9 @@ Rectangle {
                 }
 
                 // It takes no touches: a popup that wants them brings its own Blocker.
-                Rectangle {
+                Shade {
                     id: darkening
                     objectName: "darkening"
-                    width: parent.width
-                    height: uiRoot.parent.height
-                    color: Theme.shade
                     visible: false
 
                     NumberAnimation on opacity { running: darkening.visible; from: 0; to: 1; duration: 150 }

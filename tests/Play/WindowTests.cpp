@@ -75,6 +75,7 @@ TEST_F(Screens, TheLockSwallowsTouchesDuringAnOpeningClip) {
     EXPECT_FALSE(TakesATap(Probe::FirstPopup));
     Windows().UnlockScreen();
     EXPECT_TRUE(TakesATap(Probe::FirstPopup));
+    EXPECT_TRUE(TakesATap(Probe::FirstPopup)) << "a quick second tap counts too";
 }
 
 Task<> NoteLater() {

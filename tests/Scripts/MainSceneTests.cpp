@@ -123,6 +123,7 @@ TEST_F(MainScene, OnlyADevelopmentBuildHasTheConsole) {
     Tap("devConsole/counters");
     Step();
     EXPECT_THAT(textOf("devConsole/lines"), testing::HasSubstr("· a stitch in time"));
+    EXPECT_THAT(textOf("devConsole/lines"), testing::HasSubstr("· Standard")) << "the start-up is logged too";
 }
 
 } // namespace

@@ -69,8 +69,13 @@ void ServiceLocator::Awake() {
     auto& video = Platform::RewardedVideo::Current();
     video.EventRewarded.Add(this, &ServiceLocator::OnRewarded);
     video.EventClosedWithoutReward.Add(this, &ServiceLocator::OnClosedWithoutReward);
+}
 
-    Run(StartUp());
+// Not in Awake: the services should find the scene's other components awake, and the console listening.
+void ServiceLocator::OnEnable() {
+    if (!IsRunning()) {
+        StartRoutine(StartUp());
+    }
 }
 
 Task<> ServiceLocator::StartUp() {

@@ -65,6 +65,7 @@ public:
 private:
     void Bind(Engine::Fields& fields) override;
     void Awake() override;
+    void OnEnable() override;
     void InstallBindings() override;
 
     Engine::Task<> StartUp();
