@@ -22,11 +22,12 @@ Item {
     Item {
         id: origin
 
-        // Templates of world objects size their detail by this: the camera's pixels in one world unit.
-        readonly property real pixelsPerUnit: camera.height / (2 * camera.orthographicSize)
+        // World objects size their detail by this. The camera fills the screen, which is fitted into the window.
+        readonly property real windowPixelsPerUnit: scale * Screen.devicePixelRatio
+            * Math.min(Window.width / Math.max(camera.width, 1), Window.height / Math.max(camera.height, 1))
 
-        x: camera.width / 2 - camera.worldX * pixelsPerUnit
-        y: camera.height / 2 + camera.worldY * pixelsPerUnit
-        scale: pixelsPerUnit
+        x: camera.width / 2 - camera.worldX * scale
+        y: camera.height / 2 + camera.worldY * scale
+        scale: camera.height / (2 * camera.orthographicSize)
     }
 }
