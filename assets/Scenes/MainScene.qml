@@ -1,6 +1,7 @@
 import QtQuick
 import Stitchery.Engine
 import "../Controls"
+import "../Field"
 import "Main"
 
 Rectangle {
@@ -36,7 +37,7 @@ Rectangle {
         objectName: "world"
         anchors.fill: parent
 
-        WorldCamera {
+        FieldCamera {
             id: camera
             anchors.fill: parent
         }

@@ -47,6 +47,13 @@ QSize DefaultWindowSize() {
 void RegisterQmlTypes() {
     qmlRegisterType<Attach>("Stitchery.Engine", 1, 0, "Attach");
     qmlRegisterType<Picture>("Stitchery.Engine", 1, 0, "Picture");
+    // What the build makes does not lie beside the templates, so a relative URL cannot reach it.
+    qmlRegisterSingletonType("Stitchery.Engine", 1, 0, "Paths", [](QQmlEngine*, QJSEngine* script) {
+        const QString shaders = QString::fromStdString(Application::SharedDataPath("shaders/"));
+        QJSValue paths = script->newObject();
+        paths.setProperty("shaders", QUrl::fromLocalFile(shaders).toString());
+        return paths;
+    });
 }
 
 void AnnounceWindowState(QQuickWindow& window) {

@@ -1,0 +1,97 @@
+// Run it under xvfb-run: without a display nothing is drawn, and the frames are skipped.
+
+#include "Engine/Qt/Host.h"
+#include "Support/ColouringTest.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kSide = 140;
+
+/// A game on a pattern of one colour, so that every cell takes paint.
+class OneColorGame : public Support::ColouringTest {
+public:
+    OneColorGame() {
+        Start(MakeGame(kSide, [](int, int) { return 0; }));
+    }
+    ~OneColorGame() override { Quit(); }
+
+private:
+    void TestBody() override {}
+};
+
+template <class Action>
+double SecondsOf(Action action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// With its paint effect. The frames between the batches, which return the effects to their pool, are not counted.
+void PaintOneCell(benchmark::State& state) {
+    OneColorGame game;
+    int cell = 0;
+    for (auto _ : state) {
+        const std::vector points{game.WorldPointOf({cell % kSide, cell / kSide})};
+        state.SetIterationTime(SecondsOf([&] { game.Controller->DraggingPixels(points); }));
+        game.Step();
+        ++cell;
+    }
+    state.counters["painted"] = game.PaintedCount();
+}
+BENCHMARK(PaintOneCell)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+void FinishColor(benchmark::State& state) {
+    for (auto _ : state) {
+        OneColorGame game;
+        game.Controller->OnFinishColorClick();
+        state.SetIterationTime(SecondsOf([&] { game.Controller->DraggingPixels({{0, 0}}); }));
+        state.counters["painted"] = game.PaintedCount();
+    }
+}
+BENCHMARK(FinishColor)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+/// Whole frames, from the touch to the swap. The argument is the camera's size in hundredths: near enough the finger
+/// paints a new cell in each frame, and farther away it pans.
+void DragFrame(benchmark::State& state) {
+    if (QGuiApplication::platformName() == "offscreen") {
+        state.SkipWithError("There is no display");
+        return;
+    }
+    OneColorGame game;
+    game.LookAt({0, 0}, static_cast<float>(state.range(0)) / 100);
+    const auto pointAt = [](int frame) {
+        const int row = frame / 20;
+        const int column = row % 2 == 0 ? frame % 20 : 19 - frame % 20;
+        return Vector2{60.f + 50 * column, 560.f + 50 * row};
+    };
+    game.TouchDown(pointAt(0));
+    game.Wait(0.5);
+
+    std::vector<double> frames;
+    for (auto _ : state) {
+        frames.push_back(SecondsOf([&] { game.TouchMove(pointAt(static_cast<int>(frames.size()))); }));
+        state.SetIterationTime(frames.back());
+    }
+    std::ranges::sort(frames);
+    state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100] * 1000;
+    state.counters["painted"] = game.PaintedCount();
+}
+BENCHMARK(DragFrame)->Arg(55)->Arg(250)->UseManualTime()->Iterations(440)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    Host::PrepareProcess();
+    const QGuiApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}
