@@ -18,7 +18,7 @@ Item {
         type: "GameFieldView"
         property Item pixelArtRenderer: cells
         property Item previewRenderer: preview
-        property color mysteryColor: Theme.violet
+        property color mysteryColor: Qt.lighter(Theme.violet, 1.3)
         property Item effectsPool: field
     }
     Attach {
@@ -64,6 +64,8 @@ Item {
         readonly property Picture _Picture: picture
         property color _Tint: "white"
         readonly property real pixelSize: 1 / (field.windowPixels * scale)
+        // A mystery, the one preview that is scaled, has no colours to hold back.
+        readonly property real saturation: scale > 1 ? 1.6 : 0.45
 
         objectName: "preview"
         anchors.fill: parent

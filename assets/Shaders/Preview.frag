@@ -8,12 +8,12 @@ layout(std140, binding = 0) uniform buf {
     float qt_Opacity;
     // One pixel of the window, as a share of the picture's side.
     float pixelSize;
+    float saturation;
     vec4 _Tint;
 };
 
 layout(binding = 1) uniform sampler2D _Picture;
 
-const float kSaturation = 0.45;
 const float kContrast = 0.42;
 
 vec4 at(float x, float y)
@@ -25,6 +25,6 @@ vec4 at(float x, float y)
 void main()
 {
     vec4 color = 0.25 * (at(-0.375, -0.125) + at(0.125, -0.375) + at(0.375, 0.125) + at(-0.125, 0.375)) * _Tint;
-    vec3 muted = mix(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.rgb, kSaturation);
+    vec3 muted = mix(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.rgb, saturation);
     fragColor = vec4(mix(vec3(color.a), muted, kContrast), color.a) * qt_Opacity;
 }

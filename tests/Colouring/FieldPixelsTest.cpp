@@ -62,7 +62,10 @@ TEST_F(FieldPixels, EachCellShowsTheNumberOfItsPaletteButton) {
         const RectInt region = sprite.GetRegion();
         numbers.push_back(Inside([&](Vector2 place) {
             const Vector2 texel = place * static_cast<float>(region.Width);
-            return sprite.GetTexture()->GetPixel(region.X + static_cast<int>(texel.X), region.Y + static_cast<int>(texel.Y)).A / 255.f;
+            return sprite.GetTexture()
+                       ->GetPixel(region.X + static_cast<int>(texel.X), region.Y + static_cast<int>(texel.Y))
+                       .A /
+                   255.f;
         }));
     }
     for (int colorId = 0; colorId < 36; ++colorId) {

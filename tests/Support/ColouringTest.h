@@ -33,9 +33,11 @@ public:
     /// An unpainted square pattern. colorAt gives a cell's palette index, or -1 for no cell.
     static GameData MakeGame(int side, const std::function<int(int x, int y)>& colorAt, int patternId = 1) {
         using namespace PixelArtCore::Data;
-        GameData game{std::make_shared<Engine::Texture>(side, side), std::make_shared<PatternMeta>(PatternMeta{patternId, side, side}),
-                      std::make_shared<PatternData>(PatternData{.Width = side, .Height = side}),
-                      std::make_shared<ProgressData>(side, side)};
+        GameData game;
+        game.TargetTexture = std::make_shared<Engine::Texture>(side, side);
+        game.TargetMeta = std::make_shared<PatternMeta>(PatternMeta{patternId, side, side});
+        game.TargetData = std::make_shared<PatternData>(PatternData{.Width = side, .Height = side});
+        game.TargetProgressData = std::make_shared<ProgressData>(side, side);
         for (int cell = 0; cell < side * side; ++cell) {
             const int colorId = game.TargetData->Pixels.emplace_back(colorAt(cell % side, cell / side));
             while (std::ssize(game.TargetData->Palette) <= colorId) {
@@ -62,7 +64,8 @@ public:
         Controller->EventPatternComplete.Add(this, [this](const auto&) { ++Completions; });
         PixelArtController::OnSave.RemoveAll(this);
         PixelArtController::OnSave.Add(this, [this](const auto&, const auto&) { ++Saves; });
-        Controller->SetData(game.TargetTexture, game.TargetMeta, game.TargetData, game.TargetProgressData, Player->Camera());
+        Controller->SetData(game.TargetTexture, game.TargetMeta, game.TargetData, game.TargetProgressData,
+                            Player->Camera());
         UseStyle(Progress().ActiveStyleId);
     }
 

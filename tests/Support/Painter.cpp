@@ -30,7 +30,8 @@ Object Painter::ColorButton(int colorId) const {
 
 Vector2 Painter::PointOf(Vector2Int cell) const {
     const FieldGrid grid{_game.TargetData->Width, _game.TargetData->Height};
-    return Camera().WorldToScreenPoint(Lerp(grid.WorldPointOf(cell), grid.WorldPointOf({cell.X + 1, cell.Y + 1}), 0.5f));
+    return Camera().WorldToScreenPoint(
+        Lerp(grid.WorldPointOf(cell), grid.WorldPointOf({cell.X + 1, cell.Y + 1}), 0.5f));
 }
 
 std::vector<Vector2Int> Painter::UnpaintedCells(int colorId) const {

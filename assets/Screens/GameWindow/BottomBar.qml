@@ -18,7 +18,7 @@ Item {
         height: 120
 
         Card { id: face; anchors.fill: parent }
-        Emoji { id: emoji; anchors.centerIn: parent; size: 84 }
+        Emoji { id: emoji; anchors.centerIn: parent; size: 100 }
     }
 
     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

@@ -7,8 +7,8 @@ import "../../Field"
 Item {
     id: screen
 
-    readonly property alias topBar: top
-    readonly property alias bottomBar: bottom
+    readonly property alias topBar: header
+    readonly property alias bottomBar: footer
     readonly property alias cheatButton: cheat
 
     anchors.fill: parent
@@ -24,18 +24,18 @@ Item {
         property string misteryImage: FieldArt.mystery
 
         property string numbersAtlas: FieldArt.numbers
-        property Item bottomContainer: bottom
-        property Item paletteContainer: bottom.colors.container
-        property Component colorViewTemplate: PaletteColor { onChosen: bottom.colors.reveal(this) }
+        property Item bottomContainer: footer
+        property Item paletteContainer: footer.colors.container
+        property Component colorViewTemplate: PaletteColor { onChosen: footer.colors.reveal(this) }
 
         property Item bombSizeSlider: bombSize
-        property Item bombImage: bottom.bomb.face
-        property Item finishColorImage: bottom.wand.face
+        property Item bombImage: footer.bomb.face
+        property Item finishColorImage: footer.wand.face
         property color selectedColor: Theme.gold
         property color defaultColor: Theme.white
 
-        property Item currentProgressTxt: top.percent
-        property Item progressSlider: top.progress
+        property Item currentProgressTxt: header.percent
+        property Item progressSlider: header.progress
         property Item zoomOutButton: zoomOut
         property Item finishButton: finish
         property Item finishBoosterButtons: cheat
@@ -47,7 +47,7 @@ Item {
     PillButton {
         id: finish
         objectName: "finish"
-        anchors { left: parent.left; bottom: bottom.top; leftMargin: 40; bottomMargin: 36 }
+        anchors { left: parent.left; bottom: footer.top; leftMargin: 40; bottomMargin: 36 }
         visible: false
         width: 380
         height: 108
@@ -58,18 +58,18 @@ Item {
 
     ZoomOutButton {
         id: zoomOut
-        anchors { right: parent.right; bottom: bottom.top; rightMargin: 40; bottomMargin: 36 }
+        anchors { right: parent.right; bottom: footer.top; rightMargin: 40; bottomMargin: 36 }
         visible: false
     }
 
     RoundButton {
         id: cheat
         objectName: "cheat"
-        anchors { left: parent.left; top: top.bottom; margins: 40 }
+        anchors { left: parent.left; top: header.bottom; margins: 40 }
         visible: false
         icon: "🐞"
     }
 
-    TopBar { id: top }
-    BottomBar { id: bottom }
+    TopBar { id: header }
+    BottomBar { id: footer }
 }

@@ -40,7 +40,7 @@ Item {
             horizontalAlignment: Text.AlignLeft
             singleLine: true
             size: Theme.titleText
-            text: qsTrId("style")
+            text: qsTrId("style_title")
         }
 
         CloseButton { id: close; anchors.right: grid.right; y: 32 }

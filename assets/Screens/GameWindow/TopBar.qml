@@ -14,7 +14,7 @@ Rectangle {
         objectName: "milestone" + percent
         x: parent.width * percent / 100 - width / 2
         y: (parent.height - height) / 2 - 4
-        size: 72
+        size: 80
         source: Icons.gift
     }
 

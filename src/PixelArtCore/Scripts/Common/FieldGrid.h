@@ -13,9 +13,13 @@ struct FieldGrid {
     Engine::Vector2Int CellAt(Engine::Vector2 point) const { return {StepAt(point.X, Width), StepAt(point.Y, Height)}; }
 
     /// The cell's lower-left corner.
-    Engine::Vector2 WorldPointOf(Engine::Vector2Int cell) const { return {EdgeOf(cell.X, Width), EdgeOf(cell.Y, Height)}; }
+    Engine::Vector2 WorldPointOf(Engine::Vector2Int cell) const {
+        return {EdgeOf(cell.X, Width), EdgeOf(cell.Y, Height)};
+    }
 
-    bool Contains(Engine::Vector2Int cell) const { return cell.X >= 0 && cell.X < Width && cell.Y >= 0 && cell.Y < Height; }
+    bool Contains(Engine::Vector2Int cell) const {
+        return cell.X >= 0 && cell.X < Width && cell.Y >= 0 && cell.Y < Height;
+    }
     int IndexOf(Engine::Vector2Int cell) const { return cell.X + cell.Y * Width; }
 
     int Width = 0;

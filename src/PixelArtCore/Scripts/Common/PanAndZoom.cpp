@@ -26,13 +26,15 @@ constexpr float kCameraDepth = -10;
 constexpr float kFlightSeconds = 0.2f;
 
 Tween TweenSize(const Camera& camera, float end) {
-    return Tween::To(camera, [camera] { return camera.GetOrthographicSize(); },
-                     [camera](float size) { camera.SetOrthographicSize(size); }, end, kFlightSeconds);
+    return Tween::To(
+        camera, [camera] { return camera.GetOrthographicSize(); },
+        [camera](float size) { camera.SetOrthographicSize(size); }, end, kFlightSeconds);
 }
 
 Tween TweenPosition(const Camera& camera, Vector3 end) {
-    return Tween::To(camera, [camera] { return camera.GetWorldPosition(); },
-                     [camera](Vector3 position) { camera.SetWorldPosition(position); }, end, kFlightSeconds);
+    return Tween::To(
+        camera, [camera] { return camera.GetWorldPosition(); },
+        [camera](Vector3 position) { camera.SetWorldPosition(position); }, end, kFlightSeconds);
 }
 
 } // namespace

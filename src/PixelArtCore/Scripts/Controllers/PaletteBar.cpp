@@ -37,7 +37,8 @@ void PaletteBar::Fill(const std::vector<Color32>& palette, const std::function<v
     _paletteColors.clear();
     for (int colorId = 0; colorId < std::ssize(palette) && colorId < std::ssize(_numbersAtlas); ++colorId) {
         const auto button = _colorViewTemplate.Instantiate(_paletteContainer).GetComponent<PaletteColorView>();
-        button->SetColor(_numbersAtlas[colorId], Color::From(palette[colorId]), [onChoose, colorId] { onChoose(colorId); });
+        button->SetColor(_numbersAtlas[colorId], Color::From(palette[colorId]),
+                         [onChoose, colorId] { onChoose(colorId); });
         _paletteColors.push_back(button);
     }
     _bottomContainer.RebuildLayout();

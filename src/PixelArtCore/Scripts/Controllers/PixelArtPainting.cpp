@@ -148,7 +148,11 @@ void PixelArtController::CheckCompletion() {
     if (_counts && _counts->IsComplete() && !_gameCompleted) {
         _gameCompleted = true;
         Log::Info("Game Completed");
-        EventPatternComplete(std::make_shared<GameData>(GameData{nullptr, _patternMeta, _patternData, _progressData}));
+        const auto game = std::make_shared<GameData>();
+        game->TargetMeta = _patternMeta;
+        game->TargetData = _patternData;
+        game->TargetProgressData = _progressData;
+        EventPatternComplete(game);
     }
 }
 

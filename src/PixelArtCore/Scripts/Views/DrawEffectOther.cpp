@@ -12,8 +12,9 @@ void DrawEffectOther::StartAnimation(std::function<void()> onEnd) {
     const Image picture = _coloredObjects;
     Color opaque = picture.GetColor();
     opaque.A = 1;
-    Tween::To(picture, [picture] { return picture.GetColor(); }, [picture](Color color) { picture.SetColor(color); },
-              opaque, _animSpeed)
+    Tween::To(
+        picture, [picture] { return picture.GetColor(); }, [picture](Color color) { picture.SetColor(color); }, opaque,
+        _animSpeed)
         .OnComplete(std::move(onEnd));
 }
 

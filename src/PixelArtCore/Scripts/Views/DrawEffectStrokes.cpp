@@ -17,8 +17,9 @@ void DrawEffectStrokes::StartAnimation(std::function<void()> onEnd) {
 
     Tween left = Tween::Sequence(GetObject());
     AppendStroke(left, _leftStitch, _leftStart, _leftEnd);
-    left.Join(Tween::To(cloth, Color::White, [cloth](Color color) { cloth.SetColor(color); },
-                        _coloredObjects.at(1).GetColor(), _animSpeed));
+    left.Join(Tween::To(
+        cloth, Color::White, [cloth](Color color) { cloth.SetColor(color); }, _coloredObjects.at(1).GetColor(),
+        _animSpeed));
 
     Tween right = Tween::Sequence(GetObject());
     right.AppendInterval(RightStrokeDelay(_animSpeed));

@@ -20,7 +20,8 @@ protected:
 
 private:
     void Bind(Engine::Fields& fields) override;
-    void AppendStroke(Engine::Tween& sequence, const Engine::Object& stroke, Engine::Vector2 start, Engine::Vector2 end) const;
+    void AppendStroke(Engine::Tween& sequence, const Engine::Object& stroke, Engine::Vector2 start,
+                      Engine::Vector2 end) const;
 
     Engine::Vector2 _leftStart;
     Engine::Vector2 _leftEnd;

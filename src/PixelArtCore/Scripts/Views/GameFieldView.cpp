@@ -35,7 +35,8 @@ void GameFieldView::Init(std::shared_ptr<Material> material, std::shared_ptr<Tex
     PanAndZoom::EventOnZoom.Add(this, &GameFieldView::OnZoom);
 }
 
-void GameFieldView::ShowEffect(const std::string& poolKey, int templateNumber, int styleId, Vector2 position, Color color) {
+void GameFieldView::ShowEffect(const std::string& poolKey, int templateNumber, int styleId, Vector2 position,
+                               Color color) {
     const EffectsPool::Taken taken = _effectsPool->GetObject(poolKey, templateNumber);
     const Ref<DrawEffect> effect = taken.Object;
     if (taken.Created) {
@@ -45,7 +46,8 @@ void GameFieldView::ShowEffect(const std::string& poolKey, int templateNumber, i
     effect->UpdateSprite(styleId);
     effect->GetObject().SetPosition(position + kEffectOffset);
     effect->SetColor(AdjustColor(color));
-    effect->StartAnimation(Guarded(GetLifetime(), [this, poolKey, effect] { _effectsPool->PutObject(poolKey, effect); }));
+    effect->StartAnimation(
+        Guarded(GetLifetime(), [this, poolKey, effect] { _effectsPool->PutObject(poolKey, effect); }));
 }
 
 void GameFieldView::OnZoom(float zoom) {

@@ -16,7 +16,8 @@ public:
     void Init(std::shared_ptr<Engine::Material> material, std::shared_ptr<Engine::Texture> preview, bool mystery);
 
     /// The position is the cell's lower-left corner in the world.
-    void ShowEffect(const std::string& poolKey, int templateNumber, int styleId, Engine::Vector2 position, Engine::Color color);
+    void ShowEffect(const std::string& poolKey, int templateNumber, int styleId, Engine::Vector2 position,
+                    Engine::Color color);
 
     void OnZoom(float zoom);
 
