@@ -101,6 +101,8 @@ TEST_F(PatternRecords, DamagedRecordsFailToLoadAndAreLeftAlone) {
         {"Data", "255", "256"},
         {"Progress", "[-1,", "[2,"},
         {"Progress", "[-1,", "[1e300,"},
+        {"Progress", "[-1,", "[4294967295,"},
+        {"Progress", "-1]", "-1,]"},
         {"Progress", R"("Width":2,"Height":2)", R"("Width":-2,"Height":-2)"},
     };
     for (const auto& [record, from, to] : damages) {
@@ -121,6 +123,17 @@ TEST_F(PatternRecords, DamagedRecordsFailToLoadAndAreLeftAlone) {
     Files::Move(Path("12/Away"), Path("12/Data.json"));
     Edit("12/Progress.json", R"("ActiveStyleId":0)", R"("ActiveStyleId":9)");
     EXPECT_EQ(Await(later->GetGameData(12))->TargetProgressData->ActiveStyleId, 0);
+}
+
+TEST(RecordJson, AProgressRecordMayBeReformattedButNotCutShort) {
+    ProgressData progress(2, 1);
+    progress.Pixels[1] = 31;
+    EXPECT_EQ(RecordJson::Parse<ProgressData>(R"({"Pixels":[-1, 31], "Height": 1, "New": 0, "Width": 2})"), progress);
+
+    const std::string whole = RecordJson::Write(progress);
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        EXPECT_ANY_THROW(RecordJson::Parse<ProgressData>(whole.substr(0, length))) << length;
+    }
 }
 
 TEST_F(PatternRecords, ClearingKeepsADownloadedPictureButNotAnImportedOne) {

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <utility>
 
 using Engine::Color32;
@@ -63,11 +65,40 @@ void ConvertSize(const json& record, Record& out) {
     Require(out.Width > 0 && out.Height > 0, "The pattern has no area");
 }
 
+/// The works page reads hundreds of progress records, and the library spends nearly all its time on their cells. So
+/// when the text has the cell array just as Write puts it, this takes the cells out and leaves the array empty.
+std::optional<std::vector<int>> TakeLeadingCells(std::string& text) {
+    constexpr std::string_view kOpening = R"({"Pixels":[)";
+    if (!text.starts_with(kOpening)) {
+        return std::nullopt;
+    }
+    std::vector<int> cells;
+    for (const char* next = &text[kOpening.size()];;) {
+        const auto [separator, error] = std::from_chars(next, text.c_str() + text.size(), cells.emplace_back());
+        if (error != std::errc() || (*separator != ',' && *separator != ']')) {
+            return std::nullopt;
+        }
+        if (*separator == ']') {
+            text = std::string(kOpening) + text.substr(separator - text.c_str());
+            return cells;
+        }
+        next = separator + 1;
+    }
+}
+
+/// Parses the text, and fills in the size and the cells.
 template <class Record>
-void ConvertCells(const json& record, Record& out) {
+json ParseWithCells(std::string text, Record& out) {
+    auto cells = TakeLeadingCells(text);
+    json record = json::parse(text);
+    if (cells) {
+        out.Pixels = std::move(*cells);
+    } else {
+        Convert(record.at("Pixels"), out.Pixels);
+    }
     ConvertSize(record, out);
-    Convert(record.at("Pixels"), out.Pixels);
     Require(std::ssize(out.Pixels) == std::int64_t{out.Width} * out.Height, "The cells do not fill the pattern's size");
+    return record;
 }
 
 void RequireInPalette(const std::vector<int>& cells, const PatternData& pattern) {
@@ -125,19 +156,17 @@ PatternMeta Parse(std::string_view text) {
 
 template <>
 PatternData Parse(std::string_view text) {
-    const json record = json::parse(text);
     PatternData pattern;
+    const json record = ParseWithCells(std::string(text), pattern);
     Convert(record.at("Palette"), pattern.Palette);
-    ConvertCells(record, pattern);
     RequireInPalette(pattern.Pixels, pattern);
     return pattern;
 }
 
 template <>
 ProgressData Parse(std::string_view text) {
-    const json record = json::parse(text);
     ProgressData progress;
-    ConvertCells(record, progress);
+    const json record = ParseWithCells(std::string(text), progress);
     ConvertOptional(record, "Percents", progress.Percents);
     ConvertOptional(record, "SaveDate", progress.SaveDate);
     ConvertOptional(record, "ActiveStyleId", progress.ActiveStyleId);
