@@ -135,6 +135,38 @@ TEST_F(PagedGridTest, TheGameMayTurnAShortSwipeIntoAPageTurn) {
     }
 }
 
+TEST_F(PagedGridTest, PagesCaughtOnTheirWayGoOnFromUnderTheFinger) {
+    const ScrollView view = _pages->GetScrollView();
+    _pages->SnapTo(1);
+    Step(4);
+    TouchDown({900, 1270});
+    Wait(0.5);
+    const float caught = view.GetOffset();
+
+    for (const float x : {870.f, 840.f, 810.f, 780.f}) {
+        TouchMove({x, 1270});
+        EXPECT_GE(view.GetOffset(), caught);
+    }
+    TouchUp();
+    ExpectRestsOn(1);
+
+    _pages->SnapTo(2);
+    Step(4);
+    TapAt({900, 1800});
+    ExpectRestsOn(2);
+}
+
+TEST_F(PagedGridTest, ADragThatIsCutOffStillEndsOnAPage) {
+    TouchDown({900, 1270});
+    for (const float x : {800.f, 700.f, 600.f, 500.f}) {
+        TouchMove({x, 1270});
+    }
+    _pages->GetObject().SetActive(false);
+    TouchUp();
+    _pages->GetObject().SetActive(true);
+    ExpectRestsOn(0);
+}
+
 TEST_F(PagedGridTest, TheWheelScrollsTheGridOfThePageMovedTo) {
     _pages->MoveTo(2);
     EXPECT_THAT(_visited, ElementsAre(0, 2));

@@ -95,6 +95,17 @@ TEST_F(RecyclingListTest, ADragCoastsOnAndTapsNothingWhileATapReachesItsCell) {
     EXPECT_THAT(_tapped, ElementsAre(3));
 }
 
+TEST_F(RecyclingListTest, ATapOnACoastingListOnlyStopsIt) {
+    Drag({540, 400}, {540, 1400});
+    Wait(0.2);
+    TapAt({540, 900});
+    const float stopped = Offset();
+    Wait(1);
+
+    EXPECT_EQ(Offset(), stopped);
+    EXPECT_THAT(_tapped, ElementsAre());
+}
+
 TEST_F(RecyclingListTest, MoveToPutsTheCellAtTheTopAsFarAsTheContentAllows) {
     _list->MoveTo(415);
     EXPECT_NEAR(CenterOf(_list->GetShownCell(415)).Y, 1820, 0.1);
