@@ -76,8 +76,11 @@ Flickable {
         id: glide
 
         property real goal
+        readonly property bool far: running && Math.abs(goal - view.offset) > 20
 
         onTicked: seconds => {
+            if (catcher.pressed)
+                return
             const left = (view.limited(goal) - view.offset) * Math.exp(-seconds / 0.06)
             if (Math.abs(left) < 1)
                 view.jumpTo(goal)
@@ -109,12 +112,21 @@ Flickable {
         }
     }
 
+    // A press on content that is rushing past holds it, and taps nothing.
+    MouseArea {
+        id: catcher
+        parent: view
+        anchors.fill: parent
+        z: 2
+        visible: view.flicking || glide.far || pressed
+    }
+
     WheelArea {
         parent: view
         anchors.fill: parent
         takesSideways: view.horizontal
         stepwise: view.wheelTurnsPages
-        busy: glide.running && Math.abs(glide.goal - view.offset) > 20
+        busy: glide.far
         onTurned: notches => {
             if (!view.wheelTurnsPages)
                 view.glideTo((glide.running ? glide.goal : view.offset) + notches * view.wheelStep)

@@ -54,6 +54,13 @@ TEST_F(CarouselTest, WrapsBothWaysByDragAndWheelAndPassesTapsToTheSlideInView) {
     EXPECT_THAT(_tapped, ElementsAre(2, 1));
 }
 
+TEST_F(CarouselTest, ATapInTheMiddleOfATurnDoesNotLeaveItBetweenTwoSlides) {
+    Wait(4.2);
+    TapAt({900, 1720});
+    Wait(1);
+    EXPECT_EQ(FindAll("slide").size(), 1u);
+}
+
 TEST_F(CarouselTest, TurnsByItselfOnlyWhileItIsShownAndLeftAlone) {
     for (const int index : {1, 2, 0}) {
         EXPECT_TRUE(WaitUntil([&] { return _carousel->GetCurrentIndex() == index; }, 4.1));

@@ -138,7 +138,7 @@ TEST_F(PagedGridTest, TheGameMayTurnAShortSwipeIntoAPageTurn) {
 TEST_F(PagedGridTest, PagesCaughtOnTheirWayGoOnFromUnderTheFinger) {
     const ScrollView view = _pages->GetScrollView();
     _pages->SnapTo(1);
-    Step(4);
+    Step(7);
     TouchDown({900, 1270});
     Wait(0.5);
     const float caught = view.GetOffset();

@@ -104,6 +104,9 @@ TEST_F(RecyclingListTest, ATapOnACoastingListOnlyStopsIt) {
 
     EXPECT_EQ(Offset(), stopped);
     EXPECT_THAT(_tapped, ElementsAre());
+
+    TapAt({540, 900});
+    EXPECT_EQ(_tapped.size(), 1u);
 }
 
 TEST_F(RecyclingListTest, MoveToPutsTheCellAtTheTopAsFarAsTheContentAllows) {

@@ -4,6 +4,7 @@
 #include "Engine/Widgets/Button.h"
 
 /// What a cell does under a finger: it shrinks a little, and grows back when let go.
+/// Its Tappable sets pressedScale to 1, so that it does not shrink twice.
 namespace Common::PressFeedback {
 
 inline constexpr float kPressedScale = 0.95f;
