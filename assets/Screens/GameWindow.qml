@@ -5,7 +5,7 @@ import "GameWindow"
 Item {
     anchors.fill: parent
 
-    Attach { type: "WindowView"; property bool isPopUp: false }
+    Attach { type: "WindowView" }
     Attach {
         type: "GameWindowView"
         property Item pixelArtController: colouring

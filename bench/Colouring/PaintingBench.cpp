@@ -65,6 +65,7 @@ void DragFrame(benchmark::State& state) {
         return;
     }
     OneColorGame game;
+    game.DrawInterval = 1;
     game.LookAt({0, 0}, static_cast<float>(state.range(0)) / 100);
     const auto pointAt = [](int frame) {
         const int row = frame / 20;
