@@ -46,6 +46,9 @@ public:
 private:
     void GetData();
     void SignalReceived();
+    Engine::Task<> GiveUpAfterTimeout();
+    /// Ends the loading, and offers a restart.
+    void GiveUp();
     void WriteUserData(const std::string& key, std::string json, Backend::OnFailure onFailure);
 
     LoaderManager& _loaderManager;
