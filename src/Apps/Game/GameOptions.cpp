@@ -36,6 +36,8 @@ GameOptions ParseGameOptions(int argc, char** argv) {
 
     const QCommandLineOption dataFolder("data-dir", "Where progress and settings are kept. Default: " + defaultFolder,
                                         "DIR", defaultFolder);
+    const QCommandLineOption backend("backend", "The server to play on. Default: none, all is kept on this computer.",
+                                     "URL");
     const QCommandLineOption size("size", "The window's size. Default: a 9:16 window that fits the screen.", "WxH");
     const QCommandLineOption dev("dev", "Shows the log console, the frame and memory counters and the cheats.");
     const QCommandLineOption help({"h", "help"}, "Shows this help.");
@@ -43,7 +45,7 @@ GameOptions ParseGameOptions(int argc, char** argv) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription("A colour-by-number game.");
-    parser.addOptions({dataFolder, size, dev, help, version});
+    parser.addOptions({dataFolder, backend, size, dev, help, version});
     if (!parser.parse(QCoreApplication::arguments())) {
         Refuse(parser.errorText());
     }
@@ -59,8 +61,12 @@ GameOptions ParseGameOptions(int argc, char** argv) {
     if (parser.value(dataFolder).isEmpty()) {
         Refuse("--data-dir takes a folder.");
     }
+    if (parser.isSet(backend) && parser.value(backend).isEmpty()) {
+        Refuse("--backend takes an http or https address.");
+    }
 
     return {.DataFolder = QDir(parser.value(dataFolder)).absolutePath(),
+            .BackendUrl = parser.value(backend),
             .WindowSize = parser.isSet(size) ? ParseSize(parser.value(size)) : QSize(),
             .IsDevBuild = parser.isSet(dev)};
 }

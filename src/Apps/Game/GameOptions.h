@@ -7,6 +7,8 @@ namespace Apps {
 
 struct GameOptions {
     QString DataFolder;
+    /// Empty for the embedded backend.
+    QString BackendUrl;
     /// Empty for the default.
     QSize WindowSize;
     bool IsDevBuild = false;

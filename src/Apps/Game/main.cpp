@@ -1,8 +1,11 @@
 #include "Apps/Game/DataFolderLock.h"
 #include "Apps/Game/GameOptions.h"
 #include "Apps/Game/QuitOnSignal.h"
+#include "Backend/Client/Client.h"
+#include "Backend/Client/Transports.h"
 #include "Engine/Qt/Host.h"
 #include "Engine/Scenes.h"
+#include "Platform/AppSettings.h"
 #include "Platform/Desktop/DesktopDevices.h"
 #include "Varnholt/AppStart/SceneIndex.h"
 
@@ -34,11 +37,16 @@ std::unique_ptr<QGuiApplication> ConnectToDisplay(int& argc, char** argv) {
 }
 
 int Play(const Apps::GameOptions& options) {
+    // Made first and so destroyed last, when it waits for the calls that are still on their way.
+    Backend::Client backend(Backend::MakeTransport(options.BackendUrl.toStdString(), options.DataFolder.toStdString()),
+                            {.TitleId = Platform::AppSettings::Current().TitleId});
+    backend.Install();
+
     Host host({.DataFolder = options.DataFolder,
                .WindowSize = options.WindowSize,
                .Scenes = {std::begin(kSceneKeys), std::end(kSceneKeys)},
                .IsDevBuild = options.IsDevBuild});
-    const Platform::Desktop::DesktopDevices devices([] { return true; });
+    const Platform::Desktop::DesktopDevices devices([&backend] { return backend.IsReachable(); });
 
     Scenes::Load(kStartScene);
     const int status = QGuiApplication::exec();

@@ -19,4 +19,10 @@ std::unique_ptr<Transport> MakeEmbeddedTransport(const std::filesystem::path& da
 std::unique_ptr<Transport> MakeHttpTransport(const std::string& url,
                                              std::chrono::milliseconds timeout = std::chrono::seconds(15));
 
+/// The embedded backend's database, in the game's data folder.
+inline constexpr char kEmbeddedDatabaseName[] = "backend.sqlite";
+
+/// What the game plays on: the server at `url` or, when that is empty, the embedded backend with the shipped content.
+std::unique_ptr<Transport> MakeTransport(const std::string& url, const std::filesystem::path& dataFolder);
+
 } // namespace Backend

@@ -7,15 +7,26 @@
 #include "Platform/RewardedVideo.h"
 #include "Scripts/ContentComponent.h"
 #include "Scripts/Game/Audio/AudioManager.h"
+#include "Scripts/Game/Commands/NetCommandMapper.h"
 #include "Scripts/Game/Common/ContentRoot.h"
 #include "Scripts/Game/Managers/AnalyticsManager.h"
+#include "Scripts/Game/Managers/LoaderManager.h"
 #include "Scripts/Game/Managers/ProgressComponent.h"
+#include "Scripts/Game/Managers/ProgressRewardManager.h"
+#include "Scripts/Game/Managers/ServerRequestManager.h"
 #include "Scripts/Game/Managers/SessionManager.h"
+#include "Scripts/Game/Managers/StateMachineManager.h"
+#include "Scripts/Game/Managers/TimerManager.h"
+#include "Scripts/Game/Managers/TourneyManager.h"
 #include "Scripts/Game/Managers/WindowManager.h"
+#include "Scripts/Game/States/StateMapper.h"
+#include "Varnholt/Authentication/AuthenticationManager.h"
+#include "Varnholt/Authentication/KeychainManager.h"
 #include "Varnholt/CrossPromo/CrossPromoComponent.h"
 #include "Varnholt/DataHolder/DataHolderManager.h"
 #include "Varnholt/ImportExportGallery/NativeGalleryManager.h"
 #include "Varnholt/MVC/ModuleManager.h"
+#include "Varnholt/NetCommands/NetHandler.h"
 #include "Varnholt/Notification/NotificationsManager.h"
 #include "Varnholt/ResourceLoad/ResourceLoadManager.h"
 #include "Varnholt/Share/ShareManager.h"
@@ -42,14 +53,25 @@ void ServiceLocator::InstallBindings() {
     Bind<Varnholt::DataHolder::DataHolderManager>();
     Bind<Varnholt::StorageData::StorageDataManager>();
     Bind<Managers::SessionManager>();
+    Bind<Varnholt::Authentication::KeychainManager>();
+    Bind<Varnholt::Authentication::AuthenticationManager>();
+    const auto& commandMapper = Bind<Commands::NetCommandMapper>();
+    Bind<Varnholt::NetCommand::NetHandler>(commandMapper);
     Bind<Varnholt::ResourceLoad::ResourceLoadManager>();
     Bind<Varnholt::Notification::NotificationsManager>();
     Bind<Varnholt::MVC::ModuleManager>();
     Bind<Managers::WindowManager>();
     Bind<Varnholt::Share::ShareManager>();
     Bind<Varnholt::Support::SupportManager>();
+    Bind<Managers::LoaderManager>();
+    Bind<Managers::ServerRequestManager>();
     Bind<Managers::AnalyticsManager>();
+    Bind<States::StateMapper>();
+    Bind<Managers::StateMachineManager>();
     Bind<Varnholt::ImportExportGallery::NativeGalleryManager>();
+    Bind<Managers::TimerManager>();
+    Bind<Managers::TourneyManager>();
+    Bind<Managers::ProgressRewardManager>();
 }
 
 void ServiceLocator::Bind(Fields& fields) {

@@ -21,9 +21,9 @@ public:
     bool IsRunning() const { return _disposable != nullptr; }
 
     /// Creates the service now, so its constructor can look up only what was bound before it.
-    template <class T>
-    T& Bind() {
-        const auto service = std::make_shared<T>();
+    template <class T, class... Args>
+    T& Bind(const Args&... args) {
+        const auto service = std::make_shared<T>(args...);
         _owned.push_back(service);
         SetService(typeid(T), service.get());
         SetBindings(RolesOf(*service), false);

@@ -176,6 +176,11 @@ void BaseWindowManager::CloseAllWindows() {
     _windowsLayer->HideAll();
 }
 
+void BaseWindowManager::CloseAllPopups() {
+    CancelOpenings(*_windowsLayer, nullptr);
+    _windowsLayer->HidePopups();
+}
+
 void BaseWindowManager::UnregisterPanel(const ScreenId& id, APanelView& panel) {
     _panelsLayer->UnregisterScreen(id, panel);
 }

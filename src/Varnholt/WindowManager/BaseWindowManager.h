@@ -39,6 +39,8 @@ public:
     void CloseAll() override;
     void CloseAllPanels() override;
     void CloseAllWindows() override;
+    /// At once, and with every window that is still loading. The full window stays.
+    void CloseAllPopups();
 
     void UnregisterPanel(const ScreenId& id, APanelView& panel) override;
     void UnregisterWindow(const ScreenId& id, AWindowView& window) override;

@@ -12,10 +12,8 @@ namespace Game::ServerSettings {
 namespace {
 
 constexpr std::pair<const char*, int PlayerProfile::*> kCurrencies[] = {
-    {kCoinCurrencyId, &PlayerProfile::CoinsAmount},
-    {kBombCurrencyId, &PlayerProfile::BombsAmount},
-    {kHintCurrencyId, &PlayerProfile::HintAmount},
-    {kFinishColorCurrencyId, &PlayerProfile::FinishColorAmount},
+    {kCoinCurrencyId, &PlayerProfile::CoinsAmount},    {kBombCurrencyId, &PlayerProfile::BombsAmount},
+    {kHintCurrencyId, &PlayerProfile::HintAmount},     {kFinishColorCurrencyId, &PlayerProfile::FinishColorAmount},
     {kEnergyCurrencyId, &PlayerProfile::EnergyAmount},
 };
 

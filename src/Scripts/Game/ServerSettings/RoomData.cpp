@@ -74,7 +74,8 @@ RoomData ParseRoomData(const std::string& json) {
 std::string ToJson(const RoomData& data) {
     auto rooms = nlohmann::ordered_json::array();
     for (const Room& room : data.Rooms) {
-        rooms.push_back({{"RoomId", room.RoomId}, {"ItemIdToUnlock", room.ItemIdToUnlock}, {"Completed", room.Completed}});
+        rooms.push_back(
+            {{"RoomId", room.RoomId}, {"ItemIdToUnlock", room.ItemIdToUnlock}, {"Completed", room.Completed}});
     }
     return nlohmann::ordered_json{{"Rooms", rooms}}.dump();
 }

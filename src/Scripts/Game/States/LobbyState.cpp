@@ -34,7 +34,9 @@ void LobbyState::EnterState(StateMachineManager&) {
 
     // The first prompt waits until the player comes back from a game.
     if (_likeUsCount == 1) {
-        Varnholt::DIContainer::Service<Common::ContentRoot>().GetSceneComponents().AppReviewComponent->ShowReviewWindow();
+        Varnholt::DIContainer::Service<Common::ContentRoot>()
+            .GetSceneComponents()
+            .AppReviewComponent->ShowReviewWindow();
     }
     _likeUsCount = (_likeUsCount + 1) % kEntriesBetweenReviews;
 }
@@ -54,9 +56,9 @@ bool LobbyState::DemandUpdateIfOutdated() const {
         Plugins::NativeAlerts::AndroidNativeAlert::ShowOneButtonAlert(
             ScriptLocalization::version_check_title(),
             Format(ScriptLocalization::version_check_description(), Application::Version(), serverVersion),
-            {.ButtonText = ScriptLocalization::version_check_button(),
-             .CloseAfterClick = false,
-             .Callback = [] { Platform::Browser::Current().OpenStorePage(); }});
+            {.ButtonText = ScriptLocalization::version_check_button(), .CloseAfterClick = false, .Callback = [] {
+                 Platform::Browser::Current().OpenStorePage();
+             }});
     }
     return isOutdated;
 }

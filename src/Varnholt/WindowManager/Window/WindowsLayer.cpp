@@ -73,6 +73,16 @@ void WindowsLayer::HideAll() {
     _windowQueue.clear();
 }
 
+void WindowsLayer::HidePopups() {
+    _windowQueue.clear();
+    for (const WindowHistoryEntry& covered : std::exchange(_windowHistory, {})) {
+        covered.Screen->Release();
+    }
+    if (_activePopup) {
+        HideScreen(*_activePopup);
+    }
+}
+
 void WindowsLayer::EnqueueWindow(QueueWindowData request) {
     _windowQueue.push_back(std::move(request));
 }

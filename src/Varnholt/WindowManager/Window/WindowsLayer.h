@@ -24,6 +24,8 @@ public:
     void Initialize() override;
     void SetContainer(BaseWindowView& screen) override;
     void HideAll() override;
+    /// The covered ones too. The full window stays.
+    void HidePopups();
 
     void EnqueueWindow(QueueWindowData request);
     /// Takes the first request, if there is one, in the next frame.
