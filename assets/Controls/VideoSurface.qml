@@ -13,7 +13,7 @@ Loader {
     signal failed()
 
     active: playing
-    source: "Video/Playback.qml"
+    source: Qt.resolvedUrl("Video/Playback.qml")
 
     onLoaded: {
         item.ended.connect(ended)

@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Dialogs
 import Stitchery.Engine
+import "../Controls"
 
-Item {
+Rectangle {
     id: chooser
 
     // The file's URL, or empty when the player cancelled.
@@ -11,11 +12,13 @@ Item {
     signal finished()
 
     function askToOpen(title, folder, patterns) {
+        dialog.acceptLabel = qsTrId("open")
         dialog.nameFilters = [`${qsTrId("gallery_pick_filter")} (${patterns})`]
         ask(title, folder)
     }
 
     function askToSave(title, folder, file) {
+        dialog.acceptLabel = qsTrId("save")
         dialog.fileMode = FileDialog.SaveFile
         dialog.selectedFile = file
         ask(title, folder)
@@ -27,13 +30,18 @@ Item {
         dialog.open()
     }
 
+    anchors.fill: parent
+    color: Theme.shade
+
     Attach { type: "FileChooser" }
+    Blocker {}
 
     FileDialog {
         id: dialog
 
         // No file is ever replaced: a name that is taken gets a number.
         options: FileDialog.DontConfirmOverwrite | FileDialog.HideNameFilterDetails
+        rejectLabel: qsTrId("file_dialog_cancel")
         onRejected: chooser.finished()
         onAccepted: {
             chooser.chosen = selectedFile

@@ -8,6 +8,7 @@
     <message id="browser_missing_button"><source></source><translation>OK</translation></message>
     <message id="gallery_pick_title"><source></source><translation>Choose a photo</translation></message>
     <message id="gallery_pick_filter"><source></source><translation>Pictures</translation></message>
+    <message id="file_dialog_cancel"><source></source><translation>Cancel</translation></message>
     <message id="share_sheet_copy"><source></source><translation>Copy</translation></message>
     <message id="share_sheet_save"><source></source><translation>Save as…</translation></message>
     <message id="share_sheet_save_title"><source></source><translation>Save the picture</translation></message>

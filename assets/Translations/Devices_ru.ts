@@ -8,6 +8,7 @@
     <message id="browser_missing_button"><source></source><translation>Понятно</translation></message>
     <message id="gallery_pick_title"><source></source><translation>Выберите фото</translation></message>
     <message id="gallery_pick_filter"><source></source><translation>Изображения</translation></message>
+    <message id="file_dialog_cancel"><source></source><translation>Отмена</translation></message>
     <message id="share_sheet_copy"><source></source><translation>Копировать</translation></message>
     <message id="share_sheet_save"><source></source><translation>Сохранить…</translation></message>
     <message id="share_sheet_save_title"><source></source><translation>Сохранить картинку</translation></message>

@@ -33,7 +33,7 @@ Item {
             id: endCard
             objectName: "endCard"
             anchors.centerIn: parent
-            width: 960
+            width: Math.min(920, parent.width - 2 * Theme.margin)
             height: store.y + store.height + 72
             radius: Theme.dialogRadius
             edge: 16

@@ -20,7 +20,7 @@ Item {
     Emoji {
         id: ball
         x: (chase.width - 340) * (1 - chase.progress)
-        anchors.bottom: parent.bottom
+        anchors { bottom: parent.bottom; bottomMargin: -8 }
         source: Icons.logo
         size: 120
         rotation: -720 * chase.progress
@@ -30,7 +30,7 @@ Item {
         readonly property real hop: Math.sin(chase.progress * 9 * Math.PI)
 
         x: ball.x + 140
-        y: -44 * Math.abs(hop)
+        y: 14 - 44 * Math.abs(hop)
         source: "🐈"
         size: chase.height
         rotation: 8 * Math.abs(hop)
