@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Dialogs
+import QtQuick.Window
 import Stitchery.Engine
 import "../Controls"
 
@@ -25,6 +26,8 @@ Rectangle {
     }
 
     function ask(title, folder) {
+        // Qt's own dialog would name the selected file in white on pale blue.
+        Window.window.palette.highlightedText = Theme.ink
         dialog.title = title
         dialog.currentFolder = folder
         dialog.open()

@@ -1,4 +1,8 @@
+#include "Engine/Application.h"
+#include "Engine/Qt/SampleStream.h"
+#include "Engine/Qt/SystemSpeakers.h"
 #include "Platform/DevicesTest.h"
+#include "Platform/RealTime.h"
 #include "Scripts/Game/Audio/AudioManager.h"
 
 using namespace Engine;
@@ -86,6 +90,33 @@ TEST_F(AudioTest, TheCatalogIsIndexedOnceAndRefusesAnIdListedTwice) {
 
     catalog.MusicList.push_back(catalog.MusicList.front());
     EXPECT_THROW(Audio->PlayMusic(AudioId::Lobby, true), std::invalid_argument);
+}
+
+TEST_F(AudioTest, EveryClipOfTheCatalogLoadsWhole) {
+    constexpr int kWavHeaderBytes = 44;
+    for (const auto* clips : {&Audio->AudioCatalog->Music(), &Audio->AudioCatalog->Sounds()}) {
+        for (const auto& [id, clip] : *clips) {
+            const std::string file = Application::SharedDataPath(clip.Path);
+            EXPECT_TRUE(Samples::Load(file.c_str()).Data.toStdString() == Files::Read(file).substr(kWavHeaderBytes))
+                << file;
+        }
+    }
+}
+
+TEST_F(AudioTest, OnTheRealSpeakersWhatCannotBePlayedJustEnds) {
+    const auto voice = SystemSpeakers().Play({"content/app-settings.json"}, true, 1);
+    EXPECT_TRUE(RunUntil(*this, [&] { return voice->HasEnded(); }));
+}
+
+TEST(SampleStreams, ALoopHasNoSeamAndAOneShotEndsInSilence) {
+    SampleStream loop({.Data = "abc"}, true);
+    EXPECT_EQ(loop.read(2), "ab");
+    EXPECT_EQ(loop.read(8), "cabcabca");
+    EXPECT_EQ(loop.BytesPastEnd(), 0);
+
+    SampleStream once({.Data = "abc"}, false);
+    EXPECT_EQ(once.read(5), QByteArray("abc\0\0", 5));
+    EXPECT_EQ(once.BytesPastEnd(), 2);
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 
 // Qt, fontconfig and the graphics driver keep caches that they never free. The game's own leaks are still reported.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfontconfig\nleak:libGLX\nleak:_dri.so\nleak:libLLVM\nleak:libglib\nleak:libgst\nleak:libdbus\n";
+    return "leak:libfontconfig\nleak:libGLX\nleak:_dri.so\nleak:libLLVM\nleak:libglib\nleak:libgst\nleak:libdbus\nleak:"
+           "libpulse\n";
 }
 
 extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-identifier)

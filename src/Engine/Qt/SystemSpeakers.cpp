@@ -2,72 +2,48 @@
 
 #include "Engine/Application.h"
 #include "Engine/Log.h"
+#include "Engine/Qt/SampleStream.h"
 
-#include <QAudioDevice>
+#include <QAudioSink>
 #include <QMediaDevices>
-#include <QSoundEffect>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
-#include <list>
+#include <map>
 
 namespace Engine {
 
 namespace {
 
-/// What a voice shares with the audio thread.
-struct Playback {
-    std::atomic<bool> HasEnded = false;
-};
+/// Long enough to ride out a busy machine, and short enough for a fade to be heard on time.
+constexpr int kBufferMicroseconds = 200'000;
 
-/// A loaded clip with its stream. It is kept for the next playing, which then starts without delay.
-class Channel {
+/// Set by the audio thread. It also names the voice there.
+using EndFlag = std::shared_ptr<std::atomic<bool>>;
+
+/// One stream to the sound server, which does the mixing. QSoundEffect would be less code, but in Qt 6.4 it cuts off
+/// the last tens of milliseconds, and that is most of a click.
+class Playback {
 public:
-    explicit Channel(const QUrl& source) {
-        QObject::connect(&_effect, &QSoundEffect::playingChanged, &_effect, [this] {
-            if (!_effect.isPlaying()) {
-                Release();
-            }
-        });
-        QObject::connect(&_effect, &QSoundEffect::statusChanged, &_effect, [this] {
-            if (_effect.status() == QSoundEffect::Error) {
-                Log::Warning("Cannot play " + _effect.source().toLocalFile().toStdString());
-                Release();
-            }
-        });
-        _effect.setSource(source);
+    Playback(const QAudioDevice& device, const Samples& samples, bool loop, float volume)
+        : _stream(samples, loop), _sink(device, samples.Format) {
+        _sink.setBufferSize(samples.Format.bytesForDuration(kBufferMicroseconds));
+        _sink.setVolume(volume);
+        _sink.start(&_stream);
     }
 
-    bool IsFreeFor(const QUrl& source) const { return !_playback && _effect.source() == source; }
-    bool Serves(const std::shared_ptr<Playback>& playback) const { return _playback == playback; }
+    void SetVolume(float volume) { _sink.setVolume(volume); }
 
-    void Play(std::shared_ptr<Playback> playback, bool loop, float volume) {
-        _playback = std::move(playback);
-        if (_effect.status() == QSoundEffect::Error) {
-            Release();
-            return;
-        }
-        _effect.setLoopCount(loop ? QSoundEffect::Infinite : 1);
-        _effect.setVolume(volume);
-        _effect.play();
-    }
-
-    void SetVolume(float volume) { _effect.setVolume(volume); }
-
-    void Stop() {
-        _effect.stop();
-        Release();
+    /// Closing a stream drops what it has buffered, so silence has to push the last samples out first.
+    bool HasEnded() const {
+        return _sink.state() == QAudio::StoppedState ||
+               _stream.BytesPastEnd() > _sink.format().bytesForDuration(3 * kBufferMicroseconds);
     }
 
 private:
-    void Release() {
-        if (const auto playback = std::exchange(_playback, nullptr)) {
-            playback->HasEnded = true;
-        }
-    }
-
-    std::shared_ptr<Playback> _playback;
-    QSoundEffect _effect;
+    SampleStream _stream;
+    QAudioSink _sink;
 };
 
 } // namespace
@@ -76,75 +52,100 @@ private:
 class SystemSpeakers::AudioThread {
 public:
     AudioThread() {
+        _sweep.setInterval(250);
+        _sweep.callOnTimeout([this] { CloseEnded(); });
+        _sweep.moveToThread(&_thread);
         _thread.setObjectName("Audio");
-        _context.moveToThread(&_thread);
         _thread.start();
     }
 
     ~AudioThread() {
         Post([this] {
-            _channels.clear();
+            _playbacks.clear();
+            _sweep.stop();
             _thread.quit();
         });
         _thread.wait();
     }
 
-    void Play(const std::shared_ptr<Playback>& playback, const QUrl& source, bool loop, float volume) {
+    void Play(const EndFlag& voice, const std::string& file, bool loop, float volume) {
         Post([=, this] {
-            if (QMediaDevices::defaultAudioOutput().isNull()) {
-                playback->HasEnded = true;
+            const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+            if (device.isNull() || SamplesOf(file).Data.isEmpty()) {
+                *voice = true;
                 return;
             }
-            const auto free = std::ranges::find_if(_channels, [&](auto& channel) { return channel.IsFreeFor(source); });
-            (free != _channels.end() ? *free : _channels.emplace_back(source)).Play(playback, loop, volume);
+            _playbacks.try_emplace(voice, device, SamplesOf(file), loop, volume);
+            if (!_sweep.isActive()) {
+                _sweep.start();
+            }
         });
     }
 
-    /// Does nothing when the playback has ended meanwhile.
-    void WithChannelOf(const std::shared_ptr<Playback>& playback, const std::function<void(Channel&)>& action) {
+    void SetVolume(const EndFlag& voice, float volume) {
         Post([=, this] {
-            for (Channel& channel : _channels) {
-                if (channel.Serves(playback)) {
-                    action(channel);
-                }
+            if (const auto found = _playbacks.find(voice); found != _playbacks.end()) {
+                found->second.SetVolume(volume);
             }
         });
+    }
+
+    void Stop(const EndFlag& voice) {
+        Post([=, this] { _playbacks.erase(voice); });
     }
 
 private:
-    void Post(std::function<void()> action) { QMetaObject::invokeMethod(&_context, std::move(action)); }
+    void Post(std::function<void()> action) { QMetaObject::invokeMethod(&_sweep, std::move(action)); }
+
+    const Samples& SamplesOf(const std::string& file) {
+        const auto [entry, isNew] = _samples.try_emplace(file);
+        if (isNew) {
+            entry->second = Samples::Load(QString::fromStdString(file));
+            if (entry->second.Data.isEmpty()) {
+                Log::Warning("Cannot play " + file);
+            }
+        }
+        return entry->second;
+    }
+
+    void CloseEnded() {
+        for (const auto& [voice, playback] : _playbacks) {
+            *voice = playback.HasEnded();
+        }
+        std::erase_if(_playbacks, [](const auto& entry) { return entry.first->load(); });
+        if (_playbacks.empty()) {
+            _sweep.stop();
+        }
+    }
 
     QThread _thread;
-    QObject _context;
-    std::list<Channel> _channels;
+    QTimer _sweep;
+    std::map<std::string, Samples> _samples;
+    std::map<EndFlag, Playback> _playbacks;
 };
 
 class SystemSpeakers::SystemVoice : public Voice {
 public:
-    SystemVoice(std::shared_ptr<AudioThread> thread, const QUrl& source, bool loop, float volume)
+    SystemVoice(std::shared_ptr<AudioThread> thread, const std::string& file, bool loop, float volume)
         : _thread(std::move(thread)) {
-        _thread->Play(_playback, source, loop, volume);
+        _thread->Play(_ended, file, loop, volume);
     }
 
-    ~SystemVoice() override { _thread->WithChannelOf(_playback, &Channel::Stop); }
+    ~SystemVoice() override { _thread->Stop(_ended); }
 
-    void SetVolume(float volume) override {
-        _thread->WithChannelOf(_playback, [volume](Channel& channel) { channel.SetVolume(volume); });
-    }
-
-    bool HasEnded() const override { return _playback->HasEnded; }
+    void SetVolume(float volume) override { _thread->SetVolume(_ended, volume); }
+    bool HasEnded() const override { return *_ended; }
 
 private:
     std::shared_ptr<AudioThread> _thread;
-    std::shared_ptr<Playback> _playback = std::make_shared<Playback>();
+    EndFlag _ended = std::make_shared<std::atomic<bool>>(false);
 };
 
 std::unique_ptr<Voice> SystemSpeakers::Play(const AudioClip& clip, bool loop, float volume) {
     if (!_thread) {
         _thread = std::make_shared<AudioThread>();
     }
-    const QUrl source = QUrl::fromLocalFile(QString::fromStdString(Application::SharedDataPath(clip.Path)));
-    return std::make_unique<SystemVoice>(_thread, source, loop, volume);
+    return std::make_unique<SystemVoice>(_thread, Application::SharedDataPath(clip.Path), loop, volume);
 }
 
 } // namespace Engine

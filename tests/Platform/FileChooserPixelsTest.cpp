@@ -9,7 +9,7 @@ using namespace Engine;
 namespace {
 
 /// Qt's own file dialog, which is what a desktop without one of its own gets.
-class FileChooserTest : public DevicesTest {
+class FileChooserPixels : public DevicesTest {
 protected:
     void Ask(const std::string& fileName) {
         Files::Write(PathOf("owl #1.PNG"), "");
@@ -26,7 +26,7 @@ protected:
     std::vector<std::string> Answers;
 };
 
-TEST_F(FileChooserTest, EveryWayOutAnswersOnceAndFreesTheScreen) {
+TEST_F(FileChooserPixels, EveryWayOutAnswersOnceAndFreesTheScreen) {
     Ask("");
     TapText("owl #1.PNG");
     TapText(Localization::Translate("open"));
