@@ -1,6 +1,5 @@
-#include "Platform/Desktop/FileChooser.h"
-
 #include "Engine/Localization.h"
+#include "Platform/Desktop/FileChooser.h"
 #include "Platform/DevicesTest.h"
 #include "Platform/RealTime.h"
 
