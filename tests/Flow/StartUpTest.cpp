@@ -27,7 +27,7 @@ protected:
 
     /// One tap is enough only if the alert was shown once.
     void RestartFromAlert() {
-        Tap(AlertButton());
+        Tap("positive");
         Step();
         WaitForMainScene();
         WaitForState(StateType::TutorialState);
