@@ -31,6 +31,10 @@ QtObject {
     readonly property int gap: 24
     readonly property int touchTarget: 96
 
+    // What the lobby keeps above and below its pages and the room.
+    readonly property int lobbyHudHeight: 164
+    readonly property int lobbyTabsHeight: 170
+
     // In milliseconds.
     readonly property int pressTime: 90
     readonly property int openTime: 250

@@ -16,12 +16,15 @@ namespace {
 constexpr int kMaxPhotoSide = 8192;
 constexpr std::size_t kMaxPhotoBytes = 128 << 20;
 
-Task<> LoadPhoto(std::string path, NativeGalleryManager::PictureCallback callback) {
+Task<> LoadPhoto(std::string path, NativeGalleryManager::PictureCallback callback, std::function<void()> onUnreadable) {
     const WebRequest request = WebRequest::GetTexture("file://" + path, kMaxPhotoBytes, kMaxPhotoSide);
     if (co_await request.Completion() == WebRequest::Result::Success) {
         request.GetContent()->SetFilterMode(FilterMode::Smooth);
     } else {
         Log::Info("Couldn't load texture from " + path);
+        if (onUnreadable) {
+            onUnreadable();
+        }
     }
     callback(request.GetContent());
 }
@@ -35,13 +38,13 @@ void Save(std::string bytes, const std::string& album, const std::string& fileNa
 
 } // namespace
 
-void NativeGalleryManager::GetImage(const PictureCallback& callback) const {
+void NativeGalleryManager::GetImage(const PictureCallback& callback, const std::function<void()>& onUnreadable) const {
     Gallery& gallery = Gallery::Current();
-    const Gallery::Permission permission = gallery.PickImage("", "image/*", [callback](const std::string& path) {
+    const Gallery::Permission permission = gallery.PickImage("", "image/*", [=](const std::string& path) {
         if (path.empty()) {
             callback(nullptr);
         } else {
-            Scenes::Run(LoadPhoto(path, callback));
+            Scenes::Run(LoadPhoto(path, callback, onUnreadable));
         }
     });
     if (permission != Gallery::Permission::Granted) {

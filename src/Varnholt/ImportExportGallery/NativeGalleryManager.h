@@ -13,7 +13,8 @@ public:
     using SaveCallback = Platform::Gallery::SaveCallback;
 
     /// Gives null without permission, when the player cancels, and for a file that is no picture or too large.
-    void GetImage(const PictureCallback& callback) const;
+    /// Only in the last case, onUnreadable runs first.
+    void GetImage(const PictureCallback& callback, const std::function<void()>& onUnreadable = {}) const;
 
     /// As JPEG when the file name ends that way, and as PNG otherwise. The callback may be empty.
     void SaveImage(const Engine::Texture& picture, const std::string& album, const std::string& fileName,

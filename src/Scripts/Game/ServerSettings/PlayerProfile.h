@@ -29,6 +29,13 @@ struct PlayerProfile : Varnholt::DataHolder::BaseData {
     bool HaveDailyReward = false;
     ServerSettings::RoomData RoomData;
 
+    /// How far the player has come towards the next level, from 0 to 1.
+    float GetLevelProgress() const {
+        return CurrentExperience >= ExperienceForNextLevel || ExperienceForNextLevel == 0
+                   ? 1
+                   : static_cast<float>(CurrentExperience) / static_cast<float>(ExperienceForNextLevel);
+    }
+
     /// Skips an unknown code, and stays between 0 and the largest int. Screens hear of the change only when the caller
     /// stores the profile with DataHolderManager::SetData.
     void AddCurrency(std::string_view code, int amount);
