@@ -5,6 +5,7 @@
     <name></name>
     <message id="claim_doubled"><source></source><translation>Видео: получить x2</translation></message>
     <message id="daily_pick_a_gift"><source></source><translation>Выберите коробку!</translation></message>
+    <message id="daily_refused"><source></source><translation>Сегодняшний подарок уже недоступен</translation></message>
     <message id="level_up_title"><source></source><translation>Новый уровень!</translation></message>
     <message id="level_up_ok"><source></source><translation>Здорово!</translation></message>
     <message id="pattern_complete_title"><source></source><translation>Прекрасная работа!</translation></message>

@@ -47,6 +47,14 @@ void TextureCach::UpdateProgressTexture(int patternId, const std::shared_ptr<con
     }
 }
 
+void TextureCach::UpdateProgressTextureNow(int patternId, const std::shared_ptr<const PatternData>& pattern,
+                                           const std::shared_ptr<const ProgressData>& progress) {
+    if (const auto thumbnail = Find(patternId, *pattern)) {
+        const Fill fill = NewFill(thumbnail, pattern, progress);
+        Draw(fill, fill.Job());
+    }
+}
+
 std::vector<Color32> TextureCach::CalcProgress(const PatternData& pattern, const ProgressData& progress) {
     return LookUp(progress.Pixels, pattern.Palette);
 }

@@ -24,6 +24,10 @@ public:
     void UpdateProgressTexture(int patternId, const std::shared_ptr<const Data::PatternData>& pattern,
                                const std::shared_ptr<const Data::ProgressData>& progress);
 
+    /// The same without a worker: the thumbnail is up to date on return, whatever fills are still under way.
+    void UpdateProgressTextureNow(int patternId, const std::shared_ptr<const Data::PatternData>& pattern,
+                                  const std::shared_ptr<const Data::ProgressData>& progress);
+
     /// How many first fills are under way.
     int TextureComplete() const { return static_cast<int>(_imageTasks.size()); }
 

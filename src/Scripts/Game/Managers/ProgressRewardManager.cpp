@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::array kCurrencies{kBombCurrencyId, kHintCurrencyId, kFinishColorCurrencyId, kCoinCurrencyId};
 constexpr int kCurrencyCount = std::ssize(kCurrencies);
-constexpr int kVideoFactor = 2;
 
 } // namespace
 

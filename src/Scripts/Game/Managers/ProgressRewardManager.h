@@ -7,6 +7,9 @@ namespace Game::Managers {
 
 class ServerRequestManager;
 
+/// What watching a video multiplies a reward by.
+inline constexpr int kVideoFactor = 2;
+
 /// Distinct currencies with their amounts, in the order drawn.
 using RewardSet = std::vector<ServerSettings::RewardItemData>;
 
