@@ -64,6 +64,19 @@ TEST(Program, RefusesWhatItCannotDoInOneLine) {
     ExpectRefusal(GameProcess({"--data-dir", "/dev/null/stitchery"}), "Cannot write");
     ExpectRefusal(GameProcess({"--data-dir", "/proc"}), "Cannot write");
     ExpectRefusal(GameProcess({"--data-dir", folder.path()}, "xcb"), "display");
+    ExpectRefusal(GameProcess({"--data-dir", folder.path(), "--backend", "ftp://example.org"}), "http://");
+}
+
+TEST(Program, LeavesADamagedDatabaseAlone) {
+    const QTemporaryDir folder;
+    const QByteArray damaged(4096, 'x');
+    QFile database(folder.filePath("backend.sqlite"));
+    ASSERT_TRUE(database.open(QFile::ReadWrite | QFile::Unbuffered));
+    database.write(damaged);
+
+    ExpectRefusal(GameProcess({"--data-dir", folder.path()}), "Cannot open the database");
+    database.seek(0);
+    EXPECT_EQ(database.readAll(), damaged);
 }
 
 TEST(Program, OneCopyHasTheDataFolderUntilItEnds) {

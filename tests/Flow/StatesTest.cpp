@@ -1,0 +1,155 @@
+#include "Platform/AppSettings.h"
+#include "Platform/StoreReview.h"
+#include "Scripts/Game/Audio/AudioManager.h"
+#include "Scripts/Game/Managers/ProgressComponent.h"
+#include "Scripts/Localization/ScriptLocalization.h"
+#include "Support/GameTest.h"
+#include "Varnholt/Notification/NotificationsManager.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using namespace std::chrono;
+using namespace testing;
+using Game::Windows::WindowId;
+using Varnholt::StorageData::StorageDataManager;
+
+namespace {
+
+class CountingStore : public Platform::StoreReview {
+public:
+    int Prompts = 0;
+
+    Task<Outcome> RequestReviewFlow() override { co_return Outcome(); }
+    Task<Outcome> LaunchReviewFlow(std::string) override {
+        ++Prompts;
+        co_return Outcome();
+    }
+};
+
+class States : public Support::GameTest {
+protected:
+    void MoveOn(StateType from, StateType to) {
+        ASSERT_TRUE(Flow().UpdateStateFrom(from));
+        ASSERT_TRUE(Flow().IsIn(to));
+        Step(3);
+    }
+
+    void EnterGame() {
+        const auto picture = std::make_shared<Texture>(4, 4, std::vector(16, Color32{200, 40, 40, 255}));
+        const auto game = Await(Locator().ProgressComponent->CreateData(1, picture));
+        game->TargetTexture = picture;
+        Service<Varnholt::DataHolder::DataHolderManager>().SetData(game);
+        MoveOn(StateType::LobbyState, StateType::GameState);
+    }
+
+    void LeaveGame() { MoveOn(StateType::GameState, StateType::LobbyState); }
+
+    static bool IsOpen(WindowId screen) { return Windows().IsScreenRegistered(screen); }
+};
+
+TEST_F(States, TheFirstRunLeadsThroughTutorialGiftAndEnergyHintOnce) {
+    LaunchIntoTutorial();
+    EXPECT_FALSE(Service<StorageDataManager>().Has("tutorial_colmpleted"));
+    MoveOn(StateType::TutorialState, StateType::DailyRewardState);
+    MoveOn(StateType::DailyRewardState, StateType::LobbyState);
+    EXPECT_TRUE(IsOpen(WindowId::EnergyHintWindow));
+
+    Server.Player().SkipDailyGift();
+    Restart();
+    WaitForState(StateType::LobbyState);
+    EXPECT_FALSE(IsOpen(WindowId::EnergyHintWindow));
+
+    Server.MoveClock(days(1));
+    Restart();
+    WaitForState(StateType::DailyRewardState);
+}
+
+TEST_F(States, WithoutAGiftTheTutorialLeadsToTheLobby) {
+    Server.Player().SkipDailyGift();
+    LaunchIntoTutorial();
+    MoveOn(StateType::TutorialState, StateType::LobbyState);
+}
+
+TEST_F(States, EachStartSchedulesTwoReminders) {
+    LaunchWithConsent();
+    std::vector<std::pair<std::string, long>> reminders;
+    for (const auto& pending : Service<Varnholt::Notification::NotificationsManager>().PendingNotifications) {
+        const auto wait = *pending.Notification->DeliveryTime() - Clock::ToLocal(Clock::Now());
+        reminders.emplace_back(pending.Notification->Title(), round<hours>(wait).count());
+    }
+    EXPECT_THAT(reminders, ElementsAre(Pair(ScriptLocalization::notification_day_2_title(), 72),
+                                       Pair(ScriptLocalization::notification_day_5_title(), 120)));
+}
+
+TEST_F(States, SwitchesStartOnAndKeepWhatWasStored) {
+    LaunchIntoLobby();
+    EXPECT_THAT((std::array{"Music", "Sound", "Vibration"}),
+                Each(ResultOf([](const char* key) { return Preferences::GetInt(key); }, 1)));
+    EXPECT_TRUE(Outside->Speakers.IsPlaying("lobby"));
+    EXPECT_TRUE(Locator().VibrationIsOn);
+
+    Preferences::SetInt("Music", 0);
+    Preferences::SetInt("Vibration", 2);
+    Restart();
+    WaitForState(StateType::LobbyState);
+    EXPECT_FALSE(Outside->Speakers.IsPlaying("lobby"));
+    EXPECT_TRUE(Locator().AudioManager->SoundsOn());
+    EXPECT_FALSE(Locator().VibrationIsOn);
+}
+
+TEST_F(States, ASecondRequestToMoveOnIsIgnored) {
+    LaunchIntoLobby();
+    EnterGame();
+    EXPECT_FALSE(Flow().UpdateStateFrom(StateType::LobbyState));
+    EXPECT_TRUE(Flow().IsIn(StateType::GameState));
+    EXPECT_TRUE(IsOpen(WindowId::GameWindow));
+}
+
+TEST_F(States, NoPopupOutlastsTheLobbyOrTheGame) {
+    LaunchIntoLobby();
+    Windows().OpenWindow(WindowId::EnergyHintWindow);
+    Windows().OpenPanel(WindowId::PendingPanel);
+    Windows().OpenPanel(WindowId::PreloaderWindow);
+    Wait(0.5);
+    EnterGame();
+    EXPECT_FALSE(IsOpen(WindowId::EnergyHintWindow));
+    EXPECT_FALSE(IsOpen(WindowId::PendingPanel));
+    EXPECT_TRUE(IsOpen(WindowId::PreloaderWindow));
+
+    // This one is still loading when the game ends.
+    Wait(2);
+    Windows().OpenWindow(WindowId::EnergyHintWindow);
+    LeaveGame();
+    EXPECT_FALSE(IsOpen(WindowId::EnergyHintWindow));
+    EXPECT_FALSE(Find("darkening"));
+}
+
+TEST_F(States, TheReviewPromptComesOnEveryFifthEntryFromTheSecond) {
+    LaunchIntoLobby();
+    CountingStore store;
+    std::vector<int> prompted;
+    for (int entry = 2; entry <= 8; ++entry) {
+        EnterGame();
+        LeaveGame();
+        if (std::exchange(store.Prompts, 0) > 0) {
+            prompted.push_back(entry);
+        }
+    }
+    EXPECT_THAT(prompted, ElementsAre(2, 7));
+}
+
+TEST_F(States, AnOutdatedAppIsSentToTheStoreAndGetsNoHint) {
+    Server.SetTitleData("GeneralGameSettings", R"({"VersionAndroid": "99.0"})");
+    Server.Player().SkipDailyGift();
+    LaunchIntoTutorial();
+    MoveOn(StateType::TutorialState, StateType::LobbyState);
+
+    Tap("positive");
+    Wait(1);
+    EXPECT_THAT(Outside->OpenedAddresses, ElementsAre(Platform::AppSettings::Current().StoreAddress));
+    EXPECT_TRUE(FindText(ScriptLocalization::version_check_title()));
+    EXPECT_FALSE(Service<StorageDataManager>().Has("energy_hint"));
+}
+
+} // namespace
