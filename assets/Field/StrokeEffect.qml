@@ -21,7 +21,7 @@ EffectCell {
         property list<Item> coloredObjects: [cloth, left, right]
         property Item leftStitch: left
         property Item rightStitch: rightHolder
-        property real animSpeed: 0.22
+        property real animSpeed: 0.18
     }
 
     Centered {

@@ -59,7 +59,9 @@ protected:
         return shown;
     }
 
-    std::shared_ptr<Texture> StyleOnField() const { return Find("cells").Get("_CellTexture").As<Image>().GetSprite().GetTexture(); }
+    std::shared_ptr<Texture> StyleOnField() const {
+        return Find("cells").Get("_CellTexture").As<Image>().GetSprite().GetTexture();
+    }
 
     std::shared_ptr<Support::Painter::GameData> Game;
     std::optional<Support::Painter> Player;
@@ -118,7 +120,8 @@ TEST_F(GameWindow, TheLastCellSavesRefreshesTheThumbnailAndEarnsTheRewards) {
     const auto picture = Stripe({99, 1});
     Play(picture);
     const int energy = Profile().EnergyAmount;
-    const Sprite thumbnail = Locator().TextureCach->GetProgress(Game->TargetMeta, Game->TargetData, Game->TargetProgressData);
+    const Sprite thumbnail =
+        Locator().TextureCach->GetProgress(Game->TargetMeta, Game->TargetData, Game->TargetProgressData);
     Player->FinishColor(0);
     ClaimMilestone();
     Player->PaintCell({99, 60});

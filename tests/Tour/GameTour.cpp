@@ -6,7 +6,8 @@
 using namespace Engine;
 
 static std::shared_ptr<Texture> ShippedPicture(int patternId) {
-    return Texture::Decode(Files::Read(Application::SharedDataPath("content/images/" + std::to_string(patternId) + ".png")));
+    return Texture::Decode(
+        Files::Read(Application::SharedDataPath("content/images/" + std::to_string(patternId) + ".png")));
 }
 
 TEST_P(Tour, Game) {

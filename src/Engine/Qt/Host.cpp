@@ -25,6 +25,10 @@
 
 #include <mutex>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -105,6 +109,11 @@ void Host::PrepareProcess() {
     qputenv("QML_NO_TOUCH_COMPRESSION", "1");
     // Qt drops the second of two quick taps on one spot unless the item wants double clicks, and no button does.
     qputenv("QT_DBL_TAP_DIST", "-1");
+#ifdef __GLIBC__
+    // A software renderer takes and frees some megabytes in every frame. Handing them back to the system each time
+    // costs more than the drawing does.
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
     QCoreApplication::setApplicationName(QString::fromStdString(Application::ProductName()));
     QCoreApplication::setApplicationVersion(QString::fromStdString(Application::Version()));
 }
