@@ -33,8 +33,8 @@ Item {
         height: 144
 
         Card { anchors.fill: parent; edge: 8 }
-        Emoji { id: emoji; anchors.horizontalCenter: parent.horizontalCenter; y: 16; size: 72 }
-        Label { id: label; x: 10; y: 96; width: parent.width - 20; height: 36; size: Theme.smallText; singleLine: true }
+        Emoji { id: emoji; anchors.horizontalCenter: parent.horizontalCenter; y: 8; size: 90 }
+        Label { id: label; x: 14; y: 98; width: parent.width - 28; height: 36; size: Theme.smallText; singleLine: true }
     }
 
     Component {

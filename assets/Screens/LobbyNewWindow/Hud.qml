@@ -29,7 +29,7 @@ Rectangle {
         height: 112
 
         Card { width: 112; height: 112; radius: 56; edge: 8; color: Theme.peach; edgeColor: "#f0c99c" }
-        Emoji { id: avatar; objectName: "avatar"; x: 16; y: 16; size: 80 }
+        Emoji { id: avatar; objectName: "avatar"; x: 6; y: 6; size: 100 }
         Row {
             x: 132
             y: 14

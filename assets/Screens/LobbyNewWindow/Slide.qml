@@ -32,13 +32,13 @@ Tappable {
             height: 280
             source: Qt.resolvedUrl("Art/halo.svg")
         }
-        Emoji { id: emoji; x: face.width - size - 84; anchors.verticalCenter: parent.verticalCenter; size: 172 }
+        Emoji { id: emoji; x: face.width - size - 64; anchors.verticalCenter: parent.verticalCenter; size: 216 }
         Label {
             id: title
 
             x: 56
-            y: 52
-            width: emoji.x - 120
+            y: 60
+            width: emoji.x - 100
             height: 84
             horizontalAlignment: Text.AlignLeft
             singleLine: true
@@ -56,7 +56,7 @@ Tappable {
         }
     }
 
-    Face { id: books; objectName: "books"; color: Theme.violet; icon: Icons.books; title: qsTrId("top_books_title"); caption: qsTrId("top_books_caption") }
-    Face { id: daily; objectName: "daily"; color: Theme.green; icon: "🌻"; title: qsTrId("top_daily_title"); caption: qsTrId("top_daily_caption") }
-    Face { id: tourney; objectName: "tourney"; color: Theme.rose; icon: Icons.tourney; title: qsTrId("top_tourney_title"); caption: qsTrId("top_tourney_caption") }
+    Face { id: books; color: Theme.violet; icon: Icons.books; title: qsTrId("top_books_title"); caption: qsTrId("top_books_caption") }
+    Face { id: daily; color: Theme.green; icon: "🌻"; title: qsTrId("top_daily_title"); caption: qsTrId("top_daily_caption") }
+    Face { id: tourney; color: Theme.rose; icon: Icons.tourney; title: qsTrId("top_tourney_title"); caption: qsTrId("top_tourney_caption") }
 }

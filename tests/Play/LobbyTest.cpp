@@ -1,0 +1,63 @@
+#include "Play/LobbyTest.h"
+
+#include "Engine/Widgets/Slider.h"
+#include "Engine/Widgets/Text.h"
+#include "Scripts/Game/Managers/ServerRequestManager.h"
+#include "Scripts/Game/Windows/LobbyNewWindow/LobbyNewWindowController.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using Game::Windows::LobbyWingowNew::LobbyNewWindowController;
+
+namespace {
+
+TEST_F(LobbyTest, TheHudShowsTheProfileAndFollowsItsBalances) {
+    Server.Player().SetLevel(4, 30);
+    Server.Player().SetBalance("CN", 1234);
+    LaunchIntoLobby();
+
+    EXPECT_EQ(Text(Find("hud/level")).GetText(), "4");
+    EXPECT_FLOAT_EQ(Slider(Find("hud/levelBar")).GetValue(), 30.f / Profile().ExperienceForNextLevel);
+    EXPECT_TRUE(FindText("1234"));
+
+    Server.Player().SetBalance("CN", 77);
+    Server.Player().SetBalance("EN", 19);
+    Service<Game::Managers::ServerRequestManager>().GetUserInventory();
+    EXPECT_TRUE(TextAppears("77"));
+    EXPECT_TRUE(FindText("19"));
+}
+
+TEST_F(LobbyTest, OwnedPatternsAreRefilledFromTheProfile) {
+    LobbyNewWindowController::PatternsOwned = {5};
+    Server.Player().SetUserData("patterns_owned", R"({"PatternsOwned": [30001, 30007]})");
+    LaunchIntoLobby();
+
+    EXPECT_THAT(LobbyNewWindowController::PatternsOwned, testing::UnorderedElementsAre(30001, 30007));
+}
+
+TEST_F(LobbyTest, RankingsStayClosedBelowLevelThree) {
+    Server.Player().SetLevel(2);
+    for (const std::string button : {"tourney", "leaderboard"}) {
+        LaunchIntoLobby();
+        Tap("offers/" + button);
+        EXPECT_TRUE(TextAppears("Unlocks at level 3"));
+        EXPECT_TRUE(WasReported("on_" + button + "_click"));
+        EXPECT_FALSE(Find("TourneyWindow") || Find("LeaderboardWindow"));
+    }
+}
+
+TEST_F(LobbyTest, TheDailySlideLeadsToItsTab) {
+    LaunchIntoLobby();
+    Wheel(CenterOf(Find("carousel")), -1);
+    Wait(0.5);
+    Tap("offers/slide");
+
+    EXPECT_FALSE(Find("catalogue"));
+    EXPECT_FALSE(Button(Find("dailyTab")).IsInteractable());
+    Tap("catalogTab");
+    EXPECT_TRUE(Find("catalogue/carousel"));
+    EXPECT_TRUE(Button(Find("dailyTab")).IsInteractable());
+}
+
+} // namespace
