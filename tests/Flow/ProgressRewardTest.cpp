@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 using namespace testing;
 using Game::Managers::ProgressRewardManager;
 using Game::Managers::RewardSet;

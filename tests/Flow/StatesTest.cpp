@@ -52,7 +52,9 @@ TEST_F(States, TheFirstRunLeadsThroughTutorialGiftAndEnergyHintOnce) {
     LaunchIntoTutorial();
     EXPECT_FALSE(Service<StorageDataManager>().Has("tutorial_colmpleted"));
     MoveOn(StateType::TutorialState, StateType::DailyRewardState);
+    EXPECT_TRUE(IsOpen(WindowId::DailyNewRewardWindow));
     MoveOn(StateType::DailyRewardState, StateType::LobbyState);
+    EXPECT_TRUE(IsOpen(WindowId::LobbyNewWindow));
     EXPECT_TRUE(IsOpen(WindowId::EnergyHintWindow));
 
     Server.Player().SkipDailyGift();

@@ -127,6 +127,15 @@ TEST_F(WindowManagerTest, AViewThatIsDisabledGetsNoController) {
     EXPECT_EQ(CountLogged("Skip controller for view "), 1);
 }
 
+TEST_F(WindowManagerTest, ClosingAllPopupsTakesTheCoveredOnesTooAndLeavesTheFullWindow) {
+    Open({Probe::Home, Probe::FirstPopup, Probe::SecondPopup});
+    Windows().CloseAllPopups();
+    Settle();
+    EXPECT_THAT(Shown("windows"), ElementsAre("ProbeHome"));
+    EXPECT_THAT(Shown("popups"), IsEmpty());
+    EXPECT_FALSE(Windows().IsScreenRegistered(Probe::FirstPopup));
+}
+
 TEST_F(WindowManagerTest, AFullWindowReplacesTheLastAndLeavesThePopup) {
     Open({Probe::Home, Probe::FirstPopup, Probe::Other});
     EXPECT_THAT(Shown("windows"), ElementsAre("ProbeOther"));

@@ -116,10 +116,8 @@ public:
 
 protected:
     void BeforeFirstScene() override {
-        // These screens are not built yet.
-        for (const std::string key : {"TutorialPanel", "DailyNewRewardWindow", "LobbyNewWindow", "GameWindow"}) {
-            AllowError("No template is stored under the key " + key);
-        }
+        // This screen is not built yet.
+        AllowError("No template is stored under the key TutorialPanel");
         _client.emplace(Server.Connect());
         _client->Install();
         _devices.emplace([this] { return IsNetworkUp && _client->IsReachable(); }, Outside);
