@@ -50,6 +50,7 @@ protected:
 
 TEST_F(States, TheFirstRunLeadsThroughTutorialGiftAndEnergyHintOnce) {
     LaunchIntoTutorial();
+    EXPECT_TRUE(IsOpen(WindowId::TutorialPanel));
     EXPECT_FALSE(Service<StorageDataManager>().Has("tutorial_colmpleted"));
     MoveOn(StateType::TutorialState, StateType::DailyRewardState);
     EXPECT_TRUE(IsOpen(WindowId::DailyNewRewardWindow));

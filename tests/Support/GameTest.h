@@ -116,8 +116,6 @@ public:
 
 protected:
     void BeforeFirstScene() override {
-        // This screen is not built yet.
-        AllowError("No template is stored under the key TutorialPanel");
         _client.emplace(Server.Connect());
         _client->Install();
         _devices.emplace([this] { return IsNetworkUp && _client->IsReachable(); }, Outside);
