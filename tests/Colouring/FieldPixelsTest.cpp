@@ -1,6 +1,11 @@
+#include "Engine/Qt/Host.h"
+#include "Engine/Screen.h"
 #include "Engine/Widgets/Image.h"
 #include "PixelArtCore/Scripts/Common/Luma.h"
+#include "PixelArtCore/Scripts/Common/TextureCach.h"
 #include "Support/ColouringTest.h"
+
+#include <QQuickWindow>
 
 using namespace Engine;
 
@@ -22,12 +27,25 @@ protected:
     static int Sampler(int x, int y) { return x >= 67 && x < 73 && y >= 67 && y < 73 ? x - 67 + (y - 67) * 6 : 0; }
     static Vector2Int CellOf(int colorId) { return {67 + colorId % 6, 67 + colorId / 6}; }
 
-    /// A point of the cell, from (0, 0) at its lower-left corner to (1, 1).
-    Color32 At(const Texture& window, Vector2Int cell, Vector2 place) const {
-        const Vector2 center = Player->PointOf(cell);
-        const float side = Player->PointOf({cell.X + 1, cell.Y}).X - center.X;
-        const Vector2 pixel = (center + (place - Vector2{0.5f, 0.5f}) * side) * (window.GetHeight() / 1920.f);
-        return window.GetPixel(static_cast<int>(pixel.X), static_cast<int>(pixel.Y));
+    /// The window's pixels, and where the cells lie in them.
+    struct Shot {
+        /// A point of the cell, from (0, 0) at its lower-left corner to (1, 1).
+        Color32 At(Vector2Int cell, Vector2 place) const {
+            const Vector2 pixel =
+                Corner + (Vector2{static_cast<float>(cell.X), static_cast<float>(cell.Y)} + place) * CellSide;
+            return Window->GetPixel(static_cast<int>(pixel.X), static_cast<int>(pixel.Y));
+        }
+
+        std::shared_ptr<Texture> Window;
+        Vector2 Corner;
+        float CellSide;
+    };
+
+    Shot Shoot() {
+        const auto window = Grab();
+        const float scale = static_cast<float>(window->GetHeight()) / Screen::Size().Y;
+        const Vector2 corner = Player->Camera().WorldToScreenPoint({-2, -2}) * scale;
+        return {window, corner, (Player->Camera().WorldToScreenPoint({2, 2}).X * scale - corner.X) / 140};
     }
 
     /// Samples the inside of a square, clear of the grid lines.
@@ -41,11 +59,11 @@ protected:
         return samples;
     }
 
-    Color32 MeanOf(const Texture& window, Vector2Int cell) const {
+    static Color32 MeanOf(const Shot& shot, Vector2Int cell) {
         Color sum{0, 0, 0, 0};
         for (int sample = 0; sample < kSamples * kSamples; ++sample) {
             const Vector2 place{sample % kSamples + 0.5f, sample / kSamples + 0.5f};
-            sum = sum + Color::From(At(window, cell, place * (1.f / kSamples)));
+            sum = sum + Color::From(shot.At(cell, place * (1.f / kSamples)));
         }
         return (sum * (1.f / (kSamples * kSamples))).ToColor32();
     }
@@ -54,7 +72,7 @@ protected:
 TEST_F(FieldPixels, EachCellShowsTheNumberOfItsPaletteButton) {
     Start(MakeGame(140, Sampler));
     LookAt({0, 0}, 0.28f);
-    const auto window = Grab();
+    const Shot shot = Shoot();
 
     std::vector<std::vector<float>> numbers;
     for (int colorId = 0; colorId < 36; ++colorId) {
@@ -69,7 +87,7 @@ TEST_F(FieldPixels, EachCellShowsTheNumberOfItsPaletteButton) {
         }));
     }
     for (int colorId = 0; colorId < 36; ++colorId) {
-        const auto seen = Inside([&](Vector2 place) { return Brightness(At(*window, CellOf(colorId), place)); });
+        const auto seen = Inside([&](Vector2 place) { return Brightness(shot.At(CellOf(colorId), place)); });
         const auto [ink, paper] = std::ranges::minmax(seen);
         const auto best = std::ranges::min_element(numbers, {}, [&](const std::vector<float>& number) {
             float error = 0;
@@ -87,9 +105,9 @@ TEST_F(FieldPixels, OnlyTheCurrentColourIsMarked) {
     LookAt({0, 0}, 0.28f);
     for (const int current : {0, 5, 8, 29, 30, 31, 32, 33, 34, 35}) {
         Controller->SetCurrentColor(current);
-        const auto window = Grab();
+        const Shot shot = Shoot();
         for (int colorId = 0; colorId < 36; ++colorId) {
-            const bool marked = Brightness(At(*window, CellOf(colorId), {0.5f, 0.12f})) < 0.85f;
+            const bool marked = Brightness(shot.At(CellOf(colorId), {0.5f, 0.12f})) < 0.85f;
             EXPECT_EQ(marked, colorId == current) << colorId << " while " << current << " is current";
         }
     }
@@ -104,12 +122,12 @@ TEST_F(FieldPixels, PaintedCellsKeepTheirColourInNineDifferentStyles) {
     std::vector<std::vector<float>> looks;
     for (int styleId = 0; styleId < 9; ++styleId) {
         UseStyle(styleId);
-        const auto window = Grab();
+        const Shot shot = Shoot();
         for (int colorId = 0; colorId < 36; ++colorId) {
             // The palette's colours are 65 apart.
-            EXPECT_LE(Distance(MeanOf(*window, CellOf(colorId)), ColorOf(colorId)), 32) << styleId << ' ' << colorId;
+            EXPECT_LE(Distance(MeanOf(shot, CellOf(colorId)), ColorOf(colorId)), 32) << styleId << ' ' << colorId;
         }
-        const auto look = Inside([&](Vector2 place) { return Brightness(At(*window, CellOf(21), place)); });
+        const auto look = Inside([&](Vector2 place) { return Brightness(shot.At(CellOf(21), place)); });
         EXPECT_EQ(std::ranges::count(looks, look), 0);
         looks.push_back(look);
     }
@@ -129,6 +147,29 @@ TEST_F(FieldPixels, FromAfarThePictureIsPaleAndUprightWithItsPaintedCellsInFullC
     LookAt({0, -1}, 5);
     EXPECT_EQ(PixelAt(Player->PointOf({35, 105})), ColorOf(0));
     EXPECT_GT(Brightness(PixelAt(Player->PointOf({35, 35}))), 0.9f);
+
+    // The thumbnail has the painted quarter in the same place.
+    const Image thumbnail(
+        Instantiate(R"(Picture { width: 160; height: 160; y: 200; Attach { type: "TextureCach" } })"));
+    const auto thumbnails = thumbnail.GetComponent<PixelArtCore::Common::TextureCach>();
+    thumbnail.SetSprite(thumbnails->GetProgress(Game.TargetMeta, Game.TargetData, Game.TargetProgressData));
+    Step(3);
+    EXPECT_EQ(PixelAt(CenterOf(thumbnail) + Vector2{-40, 40}), ColorOf(0));
+    EXPECT_NE(PixelAt(CenterOf(thumbnail) + Vector2{-40, -40}), ColorOf(0));
+}
+
+TEST_F(FieldPixels, AnUntouchedFieldIsNotDrawnAgain) {
+    Start(MakeGame(140, Sampler));
+    Player->TapCell({20, 20});
+    Wait(0.5);
+    DrawInterval = 1;
+    int frames = 0;
+    const QObject listener;
+    QObject::connect(&Host::Current().Window(), &QQuickWindow::frameSwapped, &listener, [&] { ++frames; });
+    Step(5);
+    EXPECT_GT(std::exchange(frames, 0), 0);
+    Wait(1);
+    EXPECT_EQ(frames, 0);
 }
 
 TEST_F(FieldPixels, AMysteryGivesNothingOfItsPictureAway) {

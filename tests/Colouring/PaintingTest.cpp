@@ -264,6 +264,35 @@ TEST_F(Painting, APatternWithoutCellsCompletesAtTheFirstBomb) {
     EXPECT_EQ(Completions, 1);
 }
 
+TEST_F(Painting, TheTexturesHoldEachCellsNumberAndPaint) {
+    const GameData game = MakeGame(3, [](int x, int y) { return y == 0 ? std::array{7, 35, -1}.at(x) : 8; });
+    game.TargetProgressData->Pixels[1] = 7;
+    Start(game);
+    Controller->SetCurrentColor(8);
+
+    const Object cells = Find("cells");
+    const auto firstRow = [&](const char* name) {
+        return cells.Get(name).As<Image>().GetSprite().GetTexture()->GetPixels({0, 0, 3, 1});
+    };
+    Color32 wrongColor = ColorOf(7);
+    wrongColor.A = 128;
+    EXPECT_THAT(firstRow("_Pattern"), ElementsAre(Color32{43, 170, 0, 255}, Color32{213, 0, 0, 255}, Color32()));
+    EXPECT_THAT(firstRow("_Progress"), ElementsAre(Color32(), wrongColor, Color32()));
+    EXPECT_FLOAT_EQ(cells.Get("_HighLightX").As<float>(), 2.f / 6);
+    EXPECT_FLOAT_EQ(cells.Get("_HighLightY").As<float>(), 4.f / 6);
+}
+
+TEST_F(Painting, LightColoursGetBlackNumbersAndDarkOnesLighterEffects) {
+    Start(MakeGame(2, [](int x, int) { return x * 15; }));
+    const auto numberTint = [&](int colorId) {
+        return Image(Player->ColorButton(colorId).GetChildren().back()).GetColor();
+    };
+    EXPECT_EQ(numberTint(0), Color::White());
+    EXPECT_EQ(numberTint(15), Color::Black());
+    EXPECT_EQ(Views::GameFieldView::AdjustColor({0, 0, 0.5f, 0.5f}), (Color{0.2f, 0.2f, 0.7f, 0.5f}));
+    EXPECT_EQ(Views::GameFieldView::AdjustColor({0, 0.5f, 0, 1}), (Color{0, 0.5f, 0, 1}));
+}
+
 TEST_F(Painting, VibrationSkipsTheFirstColourAndIsSpacedOut) {
     Start(MakeGame(140, Bands));
     EXPECT_EQ(Services->Pulses, 0);

@@ -11,6 +11,8 @@ Rectangle {
     FieldCamera { anchors.fill: parent }
 
     UiCanvas {
+        objectName: "canvas"
+
         Colouring {
             objectName: "colouring"
             readonly property var styles: FieldArt.styles

@@ -1,5 +1,6 @@
 #include "Engine/Application.h"
 #include "Engine/Files.h"
+#include "Engine/Screen.h"
 #include "Support/StartPattern.h"
 #include "Tour/Tour.h"
 
@@ -23,7 +24,7 @@ TEST_P(Tour, Game) {
     }
     player.PaintCell({72, 64});
     Tap("bomb");
-    Wheel(player.PointOf({66, 68}), -3);
+    Wheel(Screen::Size() * 0.5f, -3);
     Snap("GameWindow");
 
     Tap("styles");
