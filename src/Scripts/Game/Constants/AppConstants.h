@@ -32,6 +32,10 @@ inline constexpr float kBannerSizeMin = 0.05f;
 // Keys of Engine::Preferences.
 inline constexpr char kLikeUsWasShowed[] = "like_us_was_showed";
 inline constexpr char kPolicyKey[] = "policy";
+// The switches of the settings window: 1 is on.
+inline constexpr char kMusicKey[] = "Music";
+inline constexpr char kSoundKey[] = "Sound";
+inline constexpr char kVibrationKey[] = "Vibration";
 
 // Paths for Platform::Browser::OpenPage.
 inline constexpr char kTermsLink[] = "/terms-of-service";

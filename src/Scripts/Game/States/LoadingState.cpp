@@ -29,9 +29,9 @@ bool ReadSwitch(const char* key) {
 }
 
 void ApplySwitches(ServiceLocator& locator) {
-    const bool isMusicOn = ReadSwitch("Music");
-    const bool areSoundsOn = ReadSwitch("Sound");
-    const bool isVibrationOn = ReadSwitch("Vibration");
+    const bool isMusicOn = ReadSwitch(AppConstants::kMusicKey);
+    const bool areSoundsOn = ReadSwitch(AppConstants::kSoundKey);
+    const bool isVibrationOn = ReadSwitch(AppConstants::kVibrationKey);
 
     Audio::AudioManager& audio = *locator.AudioManager;
     audio.Init();
