@@ -59,7 +59,7 @@ Dialog {
         height: Theme.touchTarget
         clickSound: false
 
-        Label { id: label; anchors { fill: parent; margins: 8 } singleLine: true; size: 30; color: Theme.violet; font.underline: true }
+        Label { id: label; anchors { fill: parent; margins: 8 } singleLine: true; size: 30; color: Theme.violet }
     }
 
     Card {

@@ -6,8 +6,8 @@
     <message id="tutorial_done"><source></source><translation>Let's stitch!</translation></message>
     <message id="shop_title"><source></source><translation>Shop</translation></message>
     <message id="shop_free_coins"><source></source><translation>Coins for a short video</translation></message>
-    <message id="shop_small_pack"><source></source><translation>A spark of energy</translation></message>
-    <message id="shop_large_pack"><source></source><translation>A storm of energy</translation></message>
+    <message id="shop_small_pack"><source></source><translation>Energy spark</translation></message>
+    <message id="shop_large_pack"><source></source><translation>Energy storm</translation></message>
     <message id="shop_watch"><source></source><translation>Watch</translation></message>
     <message id="shop_later"><source></source><translation>Later</translation></message>
     <message id="shop_best_value"><source></source><translation>Best value</translation></message>

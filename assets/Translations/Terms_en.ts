@@ -79,7 +79,7 @@
     <message id="tutorial_title_5"><source></source><translation>Lost a cell?</translation></message>
     <message id="tutorial_description_5"><source></source><translation>The light bulb takes you to a cell of your colour that is still empty.</translation></message>
     <message id="tutorial_title_6"><source></source><translation>Speed things up</translation></message>
-    <message id="tutorial_description_6"><source></source><translation>The bomb stitches a whole patch. The wand finishes a whole colour. Both are free!</translation></message>
+    <message id="tutorial_description_6"><source></source><translation>Pick one, then tap a highlighted cell. The bomb stitches a patch, the wand a whole colour. Both are free!</translation></message>
     <message id="tutorial_title_7"><source></source><translation>Collect rewards</translation></message>
     <message id="tutorial_description_7"><source></source><translation>Open gifts as you go. Finish big patterns to earn energy and furnish your rooms.</translation></message>
     <message id="settings"><source></source><translation>Settings</translation></message>

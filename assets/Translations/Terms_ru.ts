@@ -79,7 +79,7 @@
     <message id="tutorial_title_5"><source></source><translation>Потеряли клетку?</translation></message>
     <message id="tutorial_description_5"><source></source><translation>Лампочка покажет пустую клетку выбранного цвета.</translation></message>
     <message id="tutorial_title_6"><source></source><translation>Ускорьте работу</translation></message>
-    <message id="tutorial_description_6"><source></source><translation>Бомба вышивает целый участок, а палочка — весь цвет. И всё это бесплатно!</translation></message>
+    <message id="tutorial_description_6"><source></source><translation>Выберите и нажмите на выделенную клетку. Бомба вышьет участок, а палочка — весь цвет. Это бесплатно!</translation></message>
     <message id="tutorial_title_7"><source></source><translation>Собирайте награды</translation></message>
     <message id="tutorial_description_7"><source></source><translation>Открывайте подарки по пути. Завершайте большие схемы, чтобы получать энергию для комнат.</translation></message>
     <message id="settings"><source></source><translation>Настройки</translation></message>

@@ -7,7 +7,7 @@ Slide {
     id: slide
 
     readonly property real blast: 1.2
-    readonly property point blastCell: Qt.point(5, 5)
+    readonly property point blastCell: Qt.point(5, 6)
     readonly property real spell: 2.9
     readonly property point spellCell: Qt.point(9, 7)
 

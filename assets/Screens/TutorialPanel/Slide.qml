@@ -4,6 +4,7 @@ import "../../Controls"
 // A looping scene in which everything is a function of the time, in seconds.
 Item {
     id: slide
+    objectName: "slide"
 
     property real duration: 5
     property real time
