@@ -14,6 +14,8 @@ QtObject {
     readonly property color gold: "#f7b731"
     readonly property color peach: "#ffe3c4"
     readonly property color lilac: "#ece5fb"
+    readonly property color wood: "#e0a96d"
+    readonly property color lightWood: "#f3cd9c"
     readonly property color disabled: "#c9c0d2"
     readonly property color shade: "#993b2f4d"
 

@@ -28,13 +28,13 @@ Item {
     implicitHeight: 620
 
     Card { x: 250; y: -46; width: 120; height: 70; radius: 18; color: Theme.gold }
-    Card { anchors.fill: parent; radius: width / 2; edge: 16; color: "#e0a96d" }
+    Card { anchors.fill: parent; radius: width / 2; edge: 16; color: Theme.wood }
 
     Rectangle {
         anchors { fill: parent; margins: 26 }
         radius: width / 2
         color: Theme.white
-        border { width: 16; color: "#f3cd9c" }
+        border { width: 16; color: Theme.lightWood }
     }
 
     Repeater {

@@ -6,7 +6,16 @@ Dialog {
     id: dialog
 
     readonly property bool isInFront: parent !== null && parent.children[parent.children.length - 1] === dialog
-    readonly property Item rays: Sunburst { parent: dialog.card; x: (dialog.cardWidth - size) / 2; y: -size / 2; z: -1; size: 900 }
+
+    // Both are properties, because a dialog's children would go into its column.
+    readonly property Item rays: Sunburst {
+        parent: dialog.card
+        x: (dialog.cardWidth - size) / 2
+        y: -size / 2
+        z: -1
+        size: 900
+        visible: dialog.isInFront
+    }
     readonly property Item confetti: Confetti { parent: dialog.card; x: dialog.cardWidth / 2; automatic: false }
 
     closable: false

@@ -44,7 +44,7 @@ Item {
         }
 
         // The shelf.
-        Card { y: gifts.y + gifts.height + Theme.edge; width: parent.width; height: 36; radius: 18; edge: 14; color: "#e0a96d" }
+        Card { y: gifts.y + gifts.height + Theme.edge; width: parent.width; height: 36; radius: 18; edge: 14; color: Theme.wood }
 
         Row {
             id: gifts

@@ -60,7 +60,7 @@ Item {
                 height: preview.height * preview.scale + 120
                 radius: 28
                 edge: 16
-                color: "#e0a96d"
+                color: Theme.wood
 
                 NumberAnimation on scale { from: 0.7; to: 1; duration: 500; easing.type: Easing.OutBack }
 
@@ -68,7 +68,7 @@ Item {
                     anchors { fill: parent; margins: 22 }
                     radius: 12
                     color: Theme.white
-                    border { width: 10; color: "#f3cd9c" }
+                    border { width: 10; color: Theme.lightWood }
                 }
 
                 // The view sizes it in cells. Whatever is put inside ends up in the saved picture.
