@@ -12,6 +12,8 @@ QtObject {
     readonly property color violet: "#7c5cdb"
     readonly property color green: "#35b98a"
     readonly property color gold: "#f7b731"
+    readonly property color silver: "#c3cad9"
+    readonly property color bronze: "#dc9560"
     readonly property color peach: "#ffe3c4"
     readonly property color lilac: "#ece5fb"
     readonly property color wood: "#e0a96d"

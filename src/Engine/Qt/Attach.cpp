@@ -36,6 +36,13 @@ void Attach::classBegin() {
     unadopted.emplace_back(this);
 }
 
+void Attach::componentComplete() {
+    // An Attach that is the root of a file of its own gets its parent only after classBegin.
+    if (!_host) {
+        _host = qobject_cast<QQuickItem*>(parent());
+    }
+}
+
 void Attach::Adopting(const std::function<void()>& create) {
     const std::size_t first = unadopted.size();
     create();

@@ -29,7 +29,7 @@ private:
     static void AdoptFrom(std::size_t first);
 
     void classBegin() override;
-    void componentComplete() override {}
+    void componentComplete() override;
 
     [[noreturn]] void Fail(const QString& problem) const;
 
