@@ -15,6 +15,9 @@ std::shared_ptr<Texture> Capture(const Object& object) {
         return nullptr;
     }
 
+    // In the software renderer a copy of another item is blank at its first drawing, which must not be the grab's.
+    item->window()->grabWindow();
+
     const QSize size = item->size().toSize();
     const auto grab = item->grabToImage(size);
     if (!grab) {
