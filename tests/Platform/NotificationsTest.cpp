@@ -92,9 +92,10 @@ TEST_F(Notifications, DamagedFilesReadAsEmpty) {
     Schedule("second", 5);
     Focus(false);
     const std::string whole = Files::Read(PathOf("notifications.bin"));
+    const std::string earliestTime = whole.substr(0, whole.size() - 8) + "\0\0\0\0\0\0\0\x80"s;
 
-    for (const std::string& damaged :
-         {""s, whole.substr(0, whole.size() - 1), "\0\xff\xff\xff\x7f"s, "\0\1\0\0\0\0"s + std::string(12, '\xff')}) {
+    for (const std::string& damaged : {""s, earliestTime, whole.substr(0, whole.size() - 1), "\0\xff\xff\xff\x7f"s,
+                                       "\0\1\0\0\0\0"s + std::string(12, '\xff')}) {
         Files::Write(PathOf("notifications.bin"), damaged);
         Focus(true);
         EXPECT_THAT(PendingTitles(), IsEmpty());

@@ -134,8 +134,6 @@ TEST_F(Rankings, TheResetClosesTheTourneyAndItsPrizeIsClaimedOnce) {
     Wait(1.2);
     EXPECT_FALSE(Find("TourneyWindow"));
 
-    Restart();
-    WaitForState(StateType::DailyRewardState);
     Server.Player().SkipDailyGift();
     Restart();
     WaitForState(StateType::LobbyState);

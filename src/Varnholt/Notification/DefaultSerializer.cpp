@@ -82,7 +82,11 @@ void ReadEntry(Reader& reader, IGameNotification& notification) {
     notification.SetSubtitle(reader.Text());
     notification.SetGroup(reader.Text());
     notification.SetBadgeNumber(reader.Optional());
-    notification.SetDeliveryTime(kFirstTick + std::chrono::floor<TimeSpan>(Ticks(reader.Integer<std::int64_t>())));
+    const Ticks time(reader.Integer<std::int64_t>());
+    if (time < Ticks::zero()) {
+        throw std::runtime_error("a time lies before the year 1");
+    }
+    notification.SetDeliveryTime(kFirstTick + std::chrono::floor<TimeSpan>(time));
 }
 
 } // namespace
