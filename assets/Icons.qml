@@ -22,6 +22,6 @@ QtObject {
     // Indexed by RewardType.
     readonly property var rewards: [bomb, hint, wand]
 
-    // Indexed by avatar id. The ids are stored on the backend, so new avatars go at the end.
-    readonly property var avatars: ["🦊", "🐱", "🐶", "🐼", "🐨", "🐯", "🦁", "🐰", "🐻", "🐸", "🐵", "🦉", "🐧", "🦄", "🐷", "🐹"]
+    // Indexed by avatar id. The ids are stored on the backend, so new avatars go at the end, and raise kAvatarCount.
+    readonly property var avatars: ["🦊", "🐱", "🐶", "🐼", "🐨", "🐯", "🦁", "🐰", "🐻", "🐸", "🐵", "🦉", "🐧", "🦄"]
 }

@@ -12,6 +12,9 @@ Item {
         type: "LobbyNewWindowView"
         property Item navigationComponent: catalogue
         property Item topScrollCarousel: catalogue.carousel
+        property Item dailyPageView: daily
+        property Item myWorkView: works
+        property Item profileView: profile
 
         property Item catalogButton: catalogTab
         property Item dailyButton: dailyTab
@@ -29,6 +32,8 @@ Item {
 
         property Item topScrollObject: catalogue.header
         property Item catalogObject: catalogue
+        property Item dailyObject: daily
+        property Item myWorkObject: works
 
         property Item level: hud.level
         property Item levelProgressBar: hud.levelBar
@@ -39,6 +44,8 @@ Item {
     }
 
     Catalogue { id: catalogue; objectName: "catalogue" }
+    DailyPage { id: daily; objectName: "dailyPage"; tabDayLabel: dailyTab.iconLabel }
+    WorksPage { id: works; objectName: "worksPage" }
 
     Hud { id: hud; objectName: "hud"; width: parent.width }
 
@@ -62,4 +69,6 @@ Item {
             BottomTab { id: roomTab; objectName: "roomTab"; text: qsTrId("room"); icon: Qt.resolvedUrl("LobbyNewWindow/Art/room.svg") }
         }
     }
+
+    Profile { id: profile; objectName: "profilePanel"; hudAvatar: hud.avatarIcon }
 }

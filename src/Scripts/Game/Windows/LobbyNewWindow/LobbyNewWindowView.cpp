@@ -1,7 +1,10 @@
 #include "Scripts/Game/Windows/LobbyNewWindow/LobbyNewWindowView.h"
 
+#include "Scripts/Game/Windows/LobbyNewWindow/Daily/DailyPageView.h"
+#include "Scripts/Game/Windows/LobbyNewWindow/MyWork/MyWorkView.h"
 #include "Scripts/Game/Windows/LobbyNewWindow/Navigation/BottomButton.h"
 #include "Scripts/Game/Windows/LobbyNewWindow/Navigation/NavigationComponent.h"
+#include "Scripts/Game/Windows/LobbyNewWindow/Profile/ProfileView.h"
 #include "Scripts/Game/Windows/LobbyNewWindow/TopScroll/TopScrollCarouselView.h"
 
 using namespace Engine;
@@ -13,6 +16,9 @@ static const bool kRegistered = RegisterComponent<LobbyNewWindowView>("LobbyNewW
 void LobbyNewWindowView::Bind(Fields& fields) {
     fields.Get("navigationComponent", _navigationComponent);
     fields.Get("topScrollCarousel", _topScrollCarousel);
+    fields.Get("dailyPageView", _dailyPageView);
+    fields.Get("myWorkView", _myWorkView);
+    fields.Get("profileView", _profileView);
 
     fields.Get("catalogButton", _catalogButton);
     fields.Get("dailyButton", _dailyButton);
@@ -30,6 +36,8 @@ void LobbyNewWindowView::Bind(Fields& fields) {
 
     fields.Get("topScrollObject", _topScrollObject);
     fields.Get("catalogObject", _catalogObject);
+    fields.Get("dailyObject", _dailyObject);
+    fields.Get("myWorkObject", _myWorkObject);
 
     fields.Get("level", _level);
     fields.Get("levelProgressBar", _levelProgressBar);
@@ -46,10 +54,13 @@ void LobbyNewWindowView::SetModel() {
     _avatarIcon.SetSprite(_avatars.at(_model->AvatarId));
     _levelProgressBar.SetValue(_model->Progress);
     _navigationComponent->Init(_model->CategoryDatas);
+    _profileView->Init(_avatars);
     ConnectButtons();
     OnCatalogClick();
     UpdateCoinsText();
     UpdateEnergyText();
+    _dailyPageView->Init();
+    _myWorkView->Init();
 }
 
 void LobbyNewWindowView::InitTopScroll() {
@@ -64,6 +75,7 @@ void LobbyNewWindowView::ConnectButtons() {
     _myWorkButton->Button().OnClick().Add(this, &LobbyNewWindowView::OnMyWorkClick);
     _roomButton->Button().OnClick().Add(this, &LobbyNewWindowView::OnRoomClick);
 
+    _profileButton.OnClick().Add(this, &LobbyNewWindowView::OnProfileClick);
     _importButton.OnClick().Add(this, [this] { EventOnImportClick(); });
     _settingsButton.OnClick().Add(this, [this] { EventOnSettingsClick(); });
     _shopButton.OnClick().Add(this, [this] { EventOnShopClick(); });
@@ -88,6 +100,10 @@ void LobbyNewWindowView::SelectTab(Tab tab) {
     if (std::exchange(_roomActive, isRoom) != isRoom) {
         EventOnRoomChangeState(isRoom);
     }
+}
+
+void LobbyNewWindowView::OnProfileClick() {
+    _profileView->GetObject().SetActive(true);
 }
 
 void LobbyNewWindowView::UpdateCoinsText() const {

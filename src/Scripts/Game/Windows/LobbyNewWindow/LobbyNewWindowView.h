@@ -10,7 +10,10 @@
 namespace Game::Windows::LobbyWingowNew {
 
 class BottomButton;
+class DailyPageView;
+class MyWorkView;
 class NavigationComponent;
+class ProfileView;
 class TopScrollCarouselView;
 
 /// The home screen: the player's standing above, four tabs below, and the current tab's page between them.
@@ -46,9 +49,13 @@ private:
     void OnDailyClick() { SelectTab(Tab::Daily); }
     void OnMyWorkClick() { SelectTab(Tab::MyWork); }
     void OnRoomClick() { SelectTab(Tab::Room); }
+    void OnProfileClick();
 
     Engine::Ref<NavigationComponent> _navigationComponent;
     Engine::Ref<TopScrollCarouselView> _topScrollCarousel;
+    Engine::Ref<DailyPageView> _dailyPageView;
+    Engine::Ref<MyWorkView> _myWorkView;
+    Engine::Ref<ProfileView> _profileView;
 
     Engine::Ref<BottomButton> _catalogButton;
     Engine::Ref<BottomButton> _dailyButton;
