@@ -40,20 +40,20 @@ Tappable {
         height: picture.height
         radius: Theme.radius
 
-        Label { id: number; objectName: "number"; x: 44; y: 76; height: 130; size: 124; lineHeight: 1 }
+        Label { id: number; objectName: "number"; x: 44; y: cell.today ? 100 : 76; height: 130; size: 124; lineHeight: 1 }
         Label {
             id: weekday
             objectName: "weekday"
 
             x: 48
-            y: 216
+            y: number.y + 136
             width: play.x - x - 12
             horizontalAlignment: Text.AlignLeft
             singleLine: true
             size: 40
             color: cell.today ? Theme.ink : Theme.muted
         }
-        Label { objectName: "today"; x: 48; y: 36; visible: cell.today; text: qsTrId("daily_today"); color: Theme.rose }
+        Label { objectName: "today"; x: 48; y: 40; visible: cell.today; text: qsTrId("daily_today"); color: Theme.rose }
 
         Card {
             id: play

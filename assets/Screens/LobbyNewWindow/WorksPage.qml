@@ -23,13 +23,13 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: 8
-        width: 900
+        width: 988
         height: Theme.touchTarget
         radius: height / 2
         edge: 8
 
-        TopTab { id: inProgressTab; objectName: "inProgress"; x: 10; width: 440; text: qsTrId("my_works_in_progress") }
-        TopTab { id: completedTab; objectName: "completed"; x: 450; width: 440; text: qsTrId("my_works_completed") }
+        TopTab { id: inProgressTab; objectName: "inProgress"; x: 10; width: 484; text: qsTrId("my_works_in_progress") }
+        TopTab { id: completedTab; objectName: "completed"; x: 494; width: 484; text: qsTrId("my_works_completed") }
     }
 
     PatternGrid {
