@@ -38,6 +38,8 @@ QtObject {
     // What the lobby keeps above and below its pages and the room.
     readonly property int lobbyHudHeight: 164
     readonly property int lobbyTabsHeight: 170
+    // What the room window takes between the room and the tabs.
+    readonly property int roomControlsHeight: 336
 
     // In milliseconds.
     readonly property int pressTime: 90

@@ -9,6 +9,7 @@ import "Kit/Nature.mjs" as Nature
 import "Kit/Shell.mjs" as Shell
 
 Room {
+    title: qsTrId("room_bathroom")
     wallTint: "#bfeaf2"; dadoTint: "#3fb8c9"; floorTint: "#79bfe6"; rimTint: "#3aa5c4"
     wallpaper: Shell.waves
     dado: Shell.tiles

@@ -10,6 +10,7 @@ import "Kit/Shell.mjs" as Shell
 import "Kit/Storage.mjs" as Storage
 
 Room {
+    title: qsTrId("room_bedroom")
     wallTint: "#d9c8f7"; dadoTint: "#b49ceb"; floorTint: "#e3a970"; rimTint: "#8f72dd"
     wallpaper: Shell.stripes
     window { at: [0, 54, 43]; motif: Motifs.night }

@@ -10,6 +10,7 @@ import "Kit/Storage.mjs" as Storage
 import "Kit/Toys.mjs" as Toys
 
 Room {
+    title: qsTrId("room_childrens_room")
     wallTint: "#ffcfd8"; dadoTint: "#8fd0f5"; floorTint: "#efc48c"; rimTint: "#f2809a"
     wallpaper: Shell.stars
     window { at: [54, 0, 43]; motif: Motifs.rainbow }

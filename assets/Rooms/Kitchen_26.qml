@@ -11,6 +11,7 @@ import "Kit/Shell.mjs" as Shell
 import "Kit/Storage.mjs" as Storage
 
 Room {
+    title: qsTrId("room_kitchen")
     wallTint: "#ffe39a"; dadoTint: "#ffc9a8"; floorTint: "#f59a86"; rimTint: "#f2994a"
     wallpaper: Shell.dots
     dado: Shell.tiles

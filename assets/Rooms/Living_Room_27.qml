@@ -10,6 +10,7 @@ import "Kit/Shell.mjs" as Shell
 import "Kit/Storage.mjs" as Storage
 
 Room {
+    title: qsTrId("room_living_room")
     wallTint: "#b5e6cf"; dadoTint: "#fff0d6"; floorTint: "#cf8f58"; rimTint: "#3fae8c"
     wallpaper: Shell.sprigs
     flooring: Shell.parquet

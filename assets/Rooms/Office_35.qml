@@ -11,6 +11,7 @@ import "Kit/Storage.mjs" as Storage
 import "Kit/Working.mjs" as Working
 
 Room {
+    title: qsTrId("room_office")
     wallTint: "#e9a98c"; dadoTint: "#5577b8"; floorTint: "#b97c50"; rimTint: "#4a5fa5"
     wallpaper: Shell.bricks
     window { at: [0, 56, 45]; motif: Motifs.city }

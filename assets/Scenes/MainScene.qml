@@ -16,6 +16,7 @@ Rectangle {
         property Item contentComponent: patterns
         property Item progressComponent: patterns
         property Item textureCach: patterns
+        property Item roomComponent: room
         property Item crossPromoComponent: crossPromo
     }
 
@@ -85,11 +86,7 @@ Rectangle {
                 }
             }
 
-            Item {
-                id: room
-                objectName: "room"
-                anchors.fill: parent
-            }
+            RoomStage { id: room; objectName: "room" }
 
             Item {
                 id: popups

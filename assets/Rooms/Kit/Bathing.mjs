@@ -40,7 +40,7 @@ export function duck(p) {
 
 export function washstand(p, { tint }) {
     p.shadow(24, 15).legs(20, 11, 4, Hue.gold).box(0, 0, 3, 24, 15, 16, tint).box(0, 0, 19, 26, 16.6, 1.6, Hue.white);
-    p.front(7.5).both(half => door(half, 5.6, 11, 10, 13, Hue.light(tint), -3, 2));
+    p.front(7.5).both(half => { door(half, 5.6, 11, 10, 13, Hue.light(tint), -3, 2); });
     p.cylinder(0, 1.4, 20.6, 4, 3.4, Hue.white, 6.2).top(24).dot(0, 1.4, 5.2, Hue.steel).dot(0.5, 1.9, 4.4, Hue.sky);
     tap(p, -6, 20.6, Hue.gold);
     p.cylinder(10, -2, 20.6, 1.6, 4, Hue.rose).rod([[10, -2, 24.6], [9, -2, 28.6]], 0.7, Hue.violet)
@@ -75,7 +75,7 @@ export function towelRail(p) {
 
 export function towels(p) {
     [Hue.violet, Hue.pink, Hue.teal].forEach((hue, i) =>
-        p.cushion(0, 0, i * 3, 12, 9, 3.2, hue).top(i * 3 + 2.4).rect(3, 0, 1.2, 9, Hue.white));
+        { p.cushion(0, 0, i * 3, 12, 9, 3.2, hue).top(i * 3 + 2.4).rect(3, 0, 1.2, 9, Hue.white); });
 }
 
 export function laundryBasket(p) {

@@ -5,7 +5,7 @@ import { door } from "Storage.mjs";
 // Kitchen fittings and food. Worktops are 21 high.
 
 function doors(face, span, v, height, hue, knobV) {
-    face.both(half => door(half, span / 4 - 0.2, v, span / 2 - 1.6, height, Hue.light(hue, 0.2), 2.8 - span / 4, knobV));
+    face.both(half => { door(half, span / 4 - 0.2, v, span / 2 - 1.6, height, Hue.light(hue, 0.2), 2.8 - span / 4, knobV); });
 }
 
 export function counter(p, { tint, span }) {
@@ -59,8 +59,8 @@ export function wallCupboard(p, { tint, span }) {
     p.box(0, 4, 0, span, 8, 16, tint);
     doors(p.front(8), span, 8, 13.6, tint, -5);
     p.front(8)
-        .both(half => half.rect(span / 4, 9.4, span / 2 - 4.4, 8, Hue.light(Hue.sky), 0.8)
-        .dot(span / 4, 8.4, 2.6, Hue.white).ring(span / 4, 8.4, 1.7, 0.4, Hue.rose));
+        .both(half => { half.rect(span / 4, 9.4, span / 2 - 4.4, 8, Hue.light(Hue.sky), 0.8)
+        .dot(span / 4, 8.4, 2.6, Hue.white).ring(span / 4, 8.4, 1.7, 0.4, Hue.rose); });
 }
 
 export function utensils(p) {

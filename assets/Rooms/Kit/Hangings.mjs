@@ -15,9 +15,9 @@ export function picture(p, { tint, motif }) {
 
 export function curtains(p, { tint }) {
     p.rod([[-20, 2, 16], [20, 2, 16]], 1, Hue.walnut).ball(-20, 2, 16, 1.3, Hue.gold).ball(20, 2, 16, 1.3, Hue.gold);
-    p.front(2.5).both(half => half.shape("M5 17L18 17L18 -19Q15 -20.5 11 -19Q12 -11 14 -6Q6 2 5 17Z", tint)
+    p.front(2.5).both(half => { half.shape("M5 17L18 17L18 -19Q15 -20.5 11 -19Q12 -11 14 -6Q6 2 5 17Z", tint)
         .line("M9 16Q10 3 15 -5M13.5 16Q14 4 16.3 -5M15.5 -8L14.3 -18", 0.7, Hue.dark(tint, 0.16))
-        .rect(15.8, -6, 5, 1.7, Hue.yellow, 0.8));
+        .rect(15.8, -6, 5, 1.7, Hue.yellow, 0.8); });
 }
 
 export function valance(p, { tint }) {
@@ -73,8 +73,8 @@ function garland(p, span, spacing, hang) {
 }
 
 export function fairyLights(p, { span }) {
-    garland(p, span, 5, (spot, i) => spot.dot(0, -1.4, 3, Hue.glow).dot(0, -1.4, 2.1, Hue.shine)
-        .oval(0, -1.4, 1.1, 1.4, i % 2 ? Hue.yellow : Hue.coral));
+    garland(p, span, 5, (spot, i) => { spot.dot(0, -1.4, 3, Hue.glow).dot(0, -1.4, 2.1, Hue.shine)
+        .oval(0, -1.4, 1.1, 1.4, i % 2 ? Hue.yellow : Hue.coral); });
 }
 
 export function bunting(p, { span }) {

@@ -83,7 +83,7 @@ export function bloom(plane) {
 
 export function chart(plane) {
     plane.rect(0, 0, 20, 20, Hue.white).line("M-7 0L-2 4L1 2.5L7 8", 0.8, Hue.red);
-    [4, 7, 6, 11].forEach((height, i) => plane.rect(4.2 * i - 6.3, height / 2 - 8, 3, height, Hue.nth(i + 1), 0.4));
+    [4, 7, 6, 11].forEach((height, i) => { plane.rect(4.2 * i - 6.3, height / 2 - 8, 3, height, Hue.nth(i + 1), 0.4); });
 }
 
 export function diploma(plane) {

@@ -47,10 +47,10 @@ export function sittingCat(p, { tint }) {
     const cat = p.shadow(8).upright().line("M3 1Q9 1 7 8", 1.7, tint)
         .shape("M-4.6 0Q-6 6 -2 10L2 10Q6 6 4.6 0Q0 -1.4 -4.6 0Z", tint)
         .oval(0, 5, 2.2, 3.4, Hue.white).rect(0, 8, 5.6, 1.2, Hue.red, 0.6)
-        .both(half => half.oval(1.7, 0, 1.5, 1, Hue.white));
+        .both(half => { half.oval(1.7, 0, 1.5, 1, Hue.white); });
     cat.at(0, 11.4).oval(0, 0, 4.3, 3.5, tint).oval(0, -1.6, 2, 1.4, Hue.white).dot(0, -0.9, 0.45, Hue.rose)
-        .both(half => half.shape("M.8 3L3.7 5.6L4 1Z", tint).shape("M2 3L3.3 4.3L3.4 2Z", Hue.pink)
-        .dot(1.8, 0.4, 0.9, Hue.yellow).oval(1.8, 0.4, 0.4, 0.7, Hue.ink));
+        .both(half => { half.shape("M.8 3L3.7 5.6L4 1Z", tint).shape("M2 3L3.3 4.3L3.4 2Z", Hue.pink)
+        .dot(1.8, 0.4, 0.9, Hue.yellow).oval(1.8, 0.4, 0.4, 0.7, Hue.ink); });
 }
 
 export function dogBed(p, { tint }) {
@@ -61,9 +61,9 @@ export function dogBed(p, { tint }) {
 export function dog(p) {
     const dog = p.upright().line("M4 2Q8.6 3 8 7.4", 1.6, Hue.walnut).oval(0, 4.6, 5, 5.8, Hue.oak)
         .oval(0, 4, 2.6, 3.8, Hue.white)
-        .both(half => half.oval(4.4, 0.8, 2.2, 1.6, Hue.oak).oval(1.8, -0.4, 1.6, 1.2, Hue.white))
+        .both(half => { half.oval(4.4, 0.8, 2.2, 1.6, Hue.oak).oval(1.8, -0.4, 1.6, 1.2, Hue.white); })
         .rect(0, 8, 7, 1.4, Hue.red, 0.7).dot(0, 6.9, 0.9, Hue.yellow);
     dog.at(0, 12, 1, -8).oval(0, 0, 4.8, 4.2, Hue.oak).oval(0, -3.2, 0.9, 1.3, Hue.rose)
         .oval(0, -1.4, 2.6, 1.8, Hue.white).oval(0, -0.7, 1, 0.7, Hue.ink)
-        .both(half => half.dot(2, 1, 0.6, Hue.ink).at(4.7, 0.4, 1, 16).oval(0, 0, 1.6, 3.4, Hue.walnut));
+        .both(half => { half.dot(2, 1, 0.6, Hue.ink).at(4.7, 0.4, 1, 16).oval(0, 0, 1.6, 3.4, Hue.walnut); });
 }

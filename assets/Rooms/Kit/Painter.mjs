@@ -14,6 +14,9 @@ function polyline(points) {
 
 // Records isometric solids, back to front, and then knows how large a canvas they need.
 // Solids are placed by the centre of their underside: x is to the right, y forward and z up.
+//
+// No function of the kit may return the result of a call that has four arguments more than it has parameters itself.
+// Qt 6.4 makes that a tail call whose arguments overlap as it copies them, and the address sanitizer stops the game.
 export class Painter {
     constructor(turned, size) {
         this.turned = turned;
@@ -22,19 +25,19 @@ export class Painter {
         this.right = this.lower = -Infinity;
         this.flip = turned ? -size : size;
         this.size = size;
-        this.screen = this.plane(1, 0, 0, 1, [0, 0]);
+        this.screen = this.plane([1, 0, 0, 1], [0, 0]);
     }
 
-    plane(a, b, c, d, origin) {
+    plane([a, b, c, d], origin) {
         const flip = this.flip, size = this.size;
         return new Plane(this, [a * flip, b * size, c * flip, d * size, origin[0] * flip, origin[1] * size]);
     }
 
-    front(y) { return this.plane(across, down, 0, -up, project(0, y, 0)); }
-    side(x) { return this.plane(-across, down, 0, -up, project(x, 0, 0)); }
-    top(z) { return this.plane(across, down, -across, down, project(0, 0, z)); }
+    front(y) { return this.plane([across, down, 0, -up], project(0, y, 0)); }
+    side(x) { return this.plane([-across, down, 0, -up], project(x, 0, 0)); }
+    top(z) { return this.plane([across, down, -across, down], project(0, 0, z)); }
     // A plane that faces the viewer, for round and living things.
-    upright(x = 0, y = 0, z = 0) { return this.plane(up, 0, 0, -up, project(x, y, z)); }
+    upright(x = 0, y = 0, z = 0) { return this.plane([up, 0, 0, -up], project(x, y, z)); }
 
     // The light comes from the viewer's left whichever way the thing is turned.
     shading(hue, from, to) {

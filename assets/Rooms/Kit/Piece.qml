@@ -25,7 +25,8 @@ Item {
 
     readonly property var place: base ? at.map((offset, axis) => offset + base.place[axis]) : at
     readonly property real depth: place[0] + place[1]
-    readonly property bool shown: visible && scale > 0
+    readonly property bool earned: scale > 0
+    readonly property bool shown: visible && earned
 
     function sketchIfShown() {
         if (!shown || !art || picture.active)
@@ -43,6 +44,8 @@ Item {
     // The check waits, because a room that is loaded hidden is still visible at the moment it is made.
     onShownChanged: Qt.callLater(sketchIfShown)
     Component.onCompleted: Qt.callLater(sketchIfShown)
+    // What was earned earlier is set to its full size at once.
+    onEarnedChanged: if (earned && scale < 1) parent.celebrate(piece)
 
     Loader {
         id: picture

@@ -1,5 +1,6 @@
 import QtQuick
 import Stitchery.Engine
+import "../../Controls"
 import "Shell.mjs" as Shell
 
 // Two walls, a floor and a window, furnished with the pieces declared inside it.
@@ -10,6 +11,7 @@ Item {
     // The pieces in the order in which the player earns them. The last is never revealed, so it is left empty.
     default property list<Item> items
 
+    property alias title: title.text
     property string wallTint
     property string dadoTint
     property string floorTint
@@ -23,6 +25,13 @@ Item {
     width: 1080
     height: 1080
     anchors.centerIn: parent
+    // The title stands above the room's square, and is fitted in with it.
+    anchors.verticalCenterOffset: 50 * scale
+    scale: parent ? Math.min(parent.width / width, parent.height / (height + 120)) : 1
+
+    function celebrate(piece: Item) {
+        sparkle.burstAt(piece)
+    }
 
     Component.onCompleted: {
         for (let i = 0; i < items.length; ++i)
@@ -30,6 +39,11 @@ Item {
     }
 
     Attach { type: "RoomView"; property list<Item> transforms: room.items }
+
+    NumberAnimation on opacity { running: room.visible; from: 0; to: 1; duration: Theme.openTime }
+
+    Label { id: title; y: -84; width: room.width; singleLine: true; size: Theme.titleText }
+    Sparkle { id: sparkle; z: Number.MAX_VALUE }
 
     Piece { art: painter => Shell.shell(painter, room); scale: 1; z: -3 }
     Piece { id: windowPiece; art: Shell.window; tint: room.rimTint; scale: 1; z: -2 }

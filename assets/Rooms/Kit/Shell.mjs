@@ -116,7 +116,7 @@ export function parquet(floor, hue) {
 }
 
 export function chequers(floor, hue) {
-    squares(floor, 8, (square, odd) => square.rect(0, 0, 0.98, 0.98, Hue.light(hue, odd ? 0.08 : 0.88)));
+    squares(floor, 8, (square, odd) => { square.rect(0, 0, 0.98, 0.98, Hue.light(hue, odd ? 0.08 : 0.88)); });
 }
 
 export function mosaic(floor, hue) {

@@ -36,7 +36,7 @@ export function printer(p) {
 export function telephone(p, { tint }) {
     p.shadow(7).upright().shape("M-4.4 0Q0 -1.4 4.4 0L2.8 5L-2.8 5Z", tint).dot(0, 2.2, 2, Hue.white)
         .dot(0, 2.2, 0.8, tint)
-        .line("M-4 6Q0 8 4 6", 1.7, Hue.dark(tint, 0.12)).both(half => half.oval(4.2, 5.2, 1.7, 1.3, tint));
+        .line("M-4 6Q0 8 4 6", 1.7, Hue.dark(tint, 0.12)).both(half => { half.oval(4.2, 5.2, 1.7, 1.3, tint); });
 }
 
 export function flipChart(p) {
@@ -56,7 +56,7 @@ export function globe(p) {
 
 export function trophy(p) {
     p.box(0, 0, 0, 5, 5, 2.2, Hue.ink);
-    const cup = p.upright(0, 0, 2.2).both(half => half.ring(3.4, 6.4, 1.7, 0.7, Hue.gold))
+    const cup = p.upright(0, 0, 2.2).both(half => { half.ring(3.4, 6.4, 1.7, 0.7, Hue.gold); })
         .shape("M-2 0L2 0L0 4Z", Hue.gold)
         .shape("M-3.6 9C-4 .6 4 .6 3.6 9Z", Hue.yellow).oval(0, 9, 3.6, 1.1, Hue.gold);
     Motifs.star(cup.at(0, 5.8, 1.4), Hue.white);
@@ -77,5 +77,5 @@ export function wasteBin(p, { tint }) {
 
 export function briefcase(p, { tint }) {
     p.shadow(14, 5).box(0, 0, 0, 14, 4.4, 10, tint, 1).front(0).line("M-2.6 10L-2.6 12.6L2.6 12.6L2.6 10", 1, Hue.ink);
-    p.front(2.2).rect(0, 7.4, 13, 4.4, Hue.dark(tint), 1).both(half => half.rect(3.6, 5.4, 1.7, 2.4, Hue.yellow, 0.4));
+    p.front(2.2).rect(0, 7.4, 13, 4.4, Hue.dark(tint), 1).both(half => { half.rect(3.6, 5.4, 1.7, 2.4, Hue.yellow, 0.4); });
 }

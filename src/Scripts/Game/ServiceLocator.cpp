@@ -20,6 +20,7 @@
 #include "Scripts/Game/Managers/TourneyManager.h"
 #include "Scripts/Game/Managers/WindowManager.h"
 #include "Scripts/Game/States/StateMapper.h"
+#include "Scripts/Room/RoomComponent.h"
 #include "Varnholt/Authentication/AuthenticationManager.h"
 #include "Varnholt/Authentication/KeychainManager.h"
 #include "Varnholt/CrossPromo/CrossPromoComponent.h"
@@ -81,6 +82,7 @@ void ServiceLocator::Bind(Fields& fields) {
     fields.Get("contentComponent", ContentComponent);
     fields.Get("progressComponent", ProgressComponent);
     fields.Get("textureCach", TextureCach);
+    fields.Get("roomComponent", RoomComponent);
     fields.Get("crossPromoComponent", CrossPromoComponent);
 }
 

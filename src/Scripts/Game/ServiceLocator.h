@@ -27,6 +27,7 @@ class TextureCach;
 namespace Game {
 
 class ContentComponent;
+class RoomComponent;
 
 /// The main scene's container: every service, the scene's long-lived components and a few values of the run.
 class ServiceLocator : public Varnholt::DIContainer::DIContainer<ServiceLocator> {
@@ -39,6 +40,7 @@ public:
     Engine::Ref<Game::ContentComponent> ContentComponent;
     Engine::Ref<Managers::ProgressComponent> ProgressComponent;
     Engine::Ref<PixelArtCore::Common::TextureCach> TextureCach;
+    Engine::Ref<Game::RoomComponent> RoomComponent;
     Engine::Ref<CrossPromo::CrossPromoComponent> CrossPromoComponent;
 
     /// The backend's time at start-up.

@@ -10,6 +10,7 @@
 #include "Scripts/Game/Managers/ServerRequestManager.h"
 #include "Scripts/Game/Managers/TourneyManager.h"
 #include "Scripts/Game/ServiceLocator.h"
+#include "Scripts/Room/RoomComponent.h"
 #include "Varnholt/StorageData/StorageDataManager.h"
 
 using namespace Engine;
@@ -56,6 +57,7 @@ void LoadingState::ExitState(StateMachineManager&) {
     Platform::Vibrator::Current().Initialize();
     Service<Common::ContentRoot>().UpdateSafeArea();
     Service<Managers::TourneyManager>().Init();
+    locator.RoomComponent->Init(true);
 }
 
 void LoadingState::UpdateState(StateMachineManager& owner) {

@@ -4,6 +4,7 @@
 #include "Scripts/Game/Constants/AnalyticsConstants.h"
 #include "Scripts/Game/Managers/AnalyticsManager.h"
 #include "Scripts/Game/Managers/ProgressComponent.h"
+#include "Scripts/Game/Managers/ServerRequestManager.h"
 #include "Scripts/Game/Managers/TourneyManager.h"
 #include "Scripts/Game/Managers/WindowManager.h"
 #include "Scripts/Game/ServerSettings/PlayerProfile.h"
@@ -11,6 +12,7 @@
 #include "Scripts/Game/Windows/LobbyNewWindow/Navigation/Main/LobbyIconItem.h"
 #include "Scripts/Game/Windows/NotificationPanel/Toast.h"
 #include "Scripts/Localization/ScriptLocalization.h"
+#include "Scripts/Room/RoomComponent.h"
 #include "Varnholt/DIContainer/Services.h"
 #include "Varnholt/DataHolder/DataHolderManager.h"
 
@@ -32,7 +34,8 @@ std::unordered_set<int> LobbyNewWindowController::PatternsOwned;
 
 LobbyNewWindowController::LobbyNewWindowController()
     : WindowModuleController(WindowId::LobbyNewWindow), _dataHolderManager(Service<DataHolderManager>()),
-      _windowManager(Service<WindowManager>()), _analyticsManager(Service<AnalyticsManager>()) {}
+      _windowManager(Service<WindowManager>()), _analyticsManager(Service<AnalyticsManager>()),
+      _roomComponent(ServiceLocator::Instance()->RoomComponent) {}
 
 void LobbyNewWindowController::Subscribe(Varnholt::MVC::ModuleComponent& view) {
     WindowModuleController::Subscribe(view);
@@ -46,6 +49,7 @@ void LobbyNewWindowController::Subscribe(Varnholt::MVC::ModuleComponent& view) {
     LobbyIconItem::EventOnClearClick.Add(this, &Self::OnClearClick);
     _progressComponent->OnClearClick.Add(this, &Self::UpdateItems);
     _dataHolderManager.EventUpdateData.Add(this, &Self::UpdateHud);
+    _roomComponent->EventEnergyUsed.Add(this, &Self::EnergyUsed);
 
     // These end with the view.
     Target->EventOnImportClick.Add(this, &Self::OnImportClick);
@@ -67,6 +71,7 @@ void LobbyNewWindowController::UnSubscribe() {
     LobbyIconItem::EventOnClearClick.RemoveAll(this);
     _progressComponent->OnClearClick.RemoveAll(this);
     _dataHolderManager.EventUpdateData.RemoveAll(this);
+    _roomComponent->EventEnergyUsed.RemoveAll(this);
 }
 
 void LobbyNewWindowController::SetModel() {
@@ -93,6 +98,12 @@ void LobbyNewWindowController::UpdateHud(const std::shared_ptr<BaseData>& data) 
         Target->UpdateCoinsText();
         Target->UpdateEnergyText();
     }
+}
+
+void LobbyNewWindowController::EnergyUsed() {
+    Service<ServerRequestManager>().CallExecuteCloudFunction(CloudScriptFunction::UseEnergyHandler);
+    _model->EnergyText = --_playerProfile->EnergyAmount;
+    Target->UpdateEnergyText();
 }
 
 void LobbyNewWindowController::OnClearClick(int patternId) {

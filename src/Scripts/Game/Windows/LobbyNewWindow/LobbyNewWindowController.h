@@ -10,6 +10,10 @@ namespace Varnholt::DataHolder {
 class DataHolderManager;
 }
 
+namespace Game {
+class RoomComponent;
+}
+
 namespace Game::Managers {
 class AnalyticsManager;
 class ProgressComponent;
@@ -35,6 +39,7 @@ public:
 private:
     void SetModel();
     void UpdateHud(const std::shared_ptr<Varnholt::DataHolder::BaseData>& data);
+    void EnergyUsed();
     void UpdateItems() { Target->UpdateItems(); }
 
     void OnItemClick(int patternId) { _starter.Start(patternId); }
@@ -58,6 +63,7 @@ private:
     Varnholt::DataHolder::DataHolderManager& _dataHolderManager;
     Managers::WindowManager& _windowManager;
     Managers::AnalyticsManager& _analyticsManager;
+    const Engine::Ref<RoomComponent> _roomComponent;
     PatternStarter _starter{PatternStarter::Origin::Lobby};
 
     std::shared_ptr<LobbyNewWindowModel> _model;
