@@ -38,6 +38,7 @@ Flickable {
 
     // Most wheels turn only up and down.
     WheelHandler {
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
         onWheel: wheel => strip.scrollTo((glide.running ? glide.to : strip.contentX)
                                          - 2.6 * (wheel.angleDelta.x + wheel.angleDelta.y))
     }
