@@ -146,7 +146,8 @@ TEST_F(RoomsTest, TheLastRoomStaysAndAWatchedVideoDoublesItsReward) {
 
 TEST_F(RoomsTest, TheRewardIsPaidAlsoWhenTheLastSaveWasLost) {
     OpenRoom(0, 29);
-    AllowError("");
+    AllowError("UpdateUserData");
+    AllowError("no room reward is waiting");
     Server.Fail("UpdateUserData");
     Tap(kUse);
     Tap("RoomRewardPanel/claim");
@@ -188,6 +189,19 @@ TEST_F(RoomsTest, TheLobbyStaysInUseAndATabClosesTheRoomAlsoAfterAPopup) {
     EXPECT_FALSE(Find("RoomWindow") || Find("Bedroom_31") || Find("room/light"));
     Tap("roomTab");
     EXPECT_TRUE(Appears("Bedroom_31"));
+}
+
+TEST_F(RoomsTest, TheRoomMakesWayForTheProfile) {
+    OpenRoom();
+    Tap("hud/profile");
+    EXPECT_FALSE(Find(kUse) || Find("RoomWindow/info") || Find("Bedroom_31") || Find("room/light"));
+    Tap("profilePanel/ok");
+    EXPECT_TRUE(IsReachable(Find(kUse)) && Find("RoomWindow/progress") && Find("Bedroom_31"));
+
+    Tap("catalogTab");
+    Tap("hud/profile");
+    Tap("profilePanel/ok");
+    EXPECT_FALSE(Find("Bedroom_31"));
 }
 
 } // namespace

@@ -17,3 +17,10 @@ TEST_P(Tour, PaidPatterns) {
     Tap("offers/mystery");
     Snap("MysteryWindow");
 }
+
+TEST_P(Tour, NoBooks) {
+    Server.SetTitleData("BooksList", R"({"Books":[]})");
+    LaunchIntoLobby(Setting());
+    Tap("offers/slide");
+    Snap("BooksWindow-empty");
+}

@@ -3,6 +3,7 @@
 #include "Scripts/Game/Managers/WindowManager.h"
 #include "Scripts/Game/ServerSettings/PlayerProfile.h"
 #include "Scripts/Game/ServiceLocator.h"
+#include "Scripts/Game/Windows/LobbyNewWindow/Profile/ProfileView.h"
 #include "Scripts/Game/Windows/NotificationPanel/Toast.h"
 #include "Scripts/Game/Windows/RoomWindow/RoomWindowView.h"
 #include "Scripts/Localization/ScriptLocalization.h"
@@ -17,6 +18,7 @@ using namespace Game::Constants::AnalyticsConstants;
 using namespace Game::Managers;
 using namespace Game::ServerSettings;
 using namespace Varnholt::MVC;
+using Game::Windows::LobbyWingowNew::ProfileView;
 using Varnholt::DIContainer::Service;
 
 namespace Game::Windows::RoomWindow {
@@ -35,11 +37,13 @@ public:
 
         Target->EventOnUseClick.Add(this, &RoomWindowController::OnUseClick);
         Target->EventOnInfoClick.Add(this, &RoomWindowController::OnInfoClick);
+        ProfileView::EventProfileStateChanged.Add(this, &RoomWindowController::OnProfileStateChanged);
     }
 
     void UnSubscribe() override {
         WindowModuleController::UnSubscribe();
         _roomComponent->ChangeState(false);
+        ProfileView::EventProfileStateChanged.RemoveAll(this);
     }
 
 private:
