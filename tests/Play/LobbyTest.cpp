@@ -12,6 +12,13 @@ using Game::Windows::LobbyWingowNew::LobbyNewWindowController;
 
 namespace {
 
+/// A tourney is held only among enough players.
+void FillTourney(Support::TestBackend& server) {
+    for (int rival = 0; rival < 5; ++rival) {
+        server.AddRival("Rival", 1);
+    }
+}
+
 TEST_F(LobbyTest, TheHudShowsTheProfileAndFollowsItsBalances) {
     Server.Player().SetLevel(4, 30);
     Server.Player().SetBalance("CN", 1234);
@@ -36,6 +43,34 @@ TEST_F(LobbyTest, OwnedPatternsAreRefilledFromTheProfile) {
     EXPECT_THAT(LobbyNewWindowController::PatternsOwned, testing::UnorderedElementsAre(30001, 30007));
 }
 
+TEST_F(LobbyTest, EachButtonReportsAndOpensItsWindow) {
+    const struct {
+        std::string Control;
+        std::string Window;
+        std::string Event;
+    } cases[] = {{"hud/settings", "SettingsWindow", ""},
+                 {"hud/shop", "ShopWindow", "on_shop_click"},
+                 {"hud/energy", "ShopWindow", "on_energy_click"},
+                 {"offers/slide", "BooksWindow", "on_books_click"},
+                 {"offers/mystery", "MysteryWindow", "on_mystery_click"},
+                 {"offers/tourney", "TourneyWindow", "on_tourney_click"},
+                 {"offers/leaderboard", "LeaderboardWindow", "on_leaderboard_click"},
+                 {"roomTab", "RoomWindow", "on_room_click"}};
+
+    Server.Player().SetLevel(3);
+    FillTourney(Server);
+    for (const auto& [control, window, event] : cases) {
+        LaunchIntoLobby();
+        Wait(0.2);
+        Tap(control);
+        EXPECT_TRUE(Appears(window)) << control;
+        EXPECT_TRUE(WasReported(event)) << control;
+    }
+
+    Tap("catalogTab");
+    EXPECT_TRUE(WaitUntil([&] { return !Find("RoomWindow"); }));
+}
+
 TEST_F(LobbyTest, RankingsStayClosedBelowLevelThree) {
     Server.Player().SetLevel(2);
     for (const std::string button : {"tourney", "leaderboard"}) {
@@ -58,6 +93,21 @@ TEST_F(LobbyTest, TheDailySlideLeadsToItsTab) {
     Tap("catalogTab");
     EXPECT_TRUE(Find("catalogue/carousel"));
     EXPECT_TRUE(Button(Find("dailyTab")).IsInteractable());
+}
+
+TEST_F(LobbyTest, AWaitingPrizeIsOfferedOnlyWhileTourneysAreHeld) {
+    FillTourney(Server);
+    Server.Player().CompletePatterns(2);
+    Server.MoveClock(std::chrono::weeks(1));
+    LaunchIntoLobby();
+    EXPECT_TRUE(Appears("TourneyRewardWindow"));
+
+    Server.SetTitleData("GeneralGameSettings", R"({"VersionAndroid": "1.0.0", "TourneyAvailable": false})");
+    LaunchIntoLobby();
+    Wait(0.2);
+    EXPECT_EQ(Profile().HaveTourneyRewards, 1);
+    EXPECT_FALSE(Find("TourneyRewardWindow"));
+    EXPECT_FALSE(Find("offers/tourney"));
 }
 
 } // namespace

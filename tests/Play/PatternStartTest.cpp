@@ -1,5 +1,6 @@
 #include "Play/LobbyTest.h"
 #include "Scripts/Game/Constants/AnalyticsConstants.h"
+#include "Support/Painter.h"
 #include "Support/StoredProgress.h"
 
 #include <limits>
@@ -147,6 +148,23 @@ TEST_F(PatternStartTest, ThePhotosCentredSquareBecomesAPattern) {
     EXPECT_TRUE(WasReported(AnalyticsConstants::kOnImportClickEvent));
 }
 
+TEST_F(PatternStartTest, AnImportedPhotoIsPlayedAndListedAmongTheWorks) {
+    LaunchIntoLobby();
+    ChoosePhoto(20, 20);
+    Tap("import");
+    const int id = PlayedId();
+    ASSERT_TRUE(WaitUntil([&] { return !Find("PreloaderWindow"); }));
+    Support::Painter(*this, Record<GameData>()).PaintCell({70, 70});
+    Tap("GameWindow/back");
+    WaitForState(StateType::LobbyState);
+
+    LaunchIntoLobby();
+    Tap("myWorkTab");
+    Tap("pattern");
+    EXPECT_EQ(PlayedId(), id);
+    EXPECT_EQ(Record<GameData>().TargetProgressData->Map(70, 70), 0);
+}
+
 TEST_F(PatternStartTest, ACancelledOrUnreadablePickUsesNoId) {
     AllowError("The photo is no picture");
     LaunchIntoLobby();
@@ -167,6 +185,7 @@ TEST_F(PatternStartTest, ACancelledOrUnreadablePickUsesNoId) {
 TEST_F(PatternStartTest, AnImportThatCannotBeStoredEndsInAToast) {
     AllowError("");
     LaunchIntoLobby();
+    Files::CreateDirectory(PatternFolder::Root());
     Files::Write(PatternFolder::Of(100000), "a file where the folder belongs");
     ChoosePhoto(20, 20);
     ImportInVain();
