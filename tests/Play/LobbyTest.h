@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-/// The game, with ways to find and prepare the cells of the lobby's catalogue.
+/// The game, with ways to find and prepare the cells of the lobby's pages.
 class LobbyTest : public Support::GameTest {
 public:
     /// The first two of the shipped catalogue.
@@ -21,8 +21,8 @@ public:
     }
 
     /// In reading order.
-    std::vector<Engine::Object> Cells() const {
-        auto cells = FindAll("catalogue/pattern");
+    std::vector<Engine::Object> Cells(const std::string& path = "catalogue/pattern") const {
+        auto cells = FindAll(path);
         std::ranges::sort(cells, {}, [&](const auto& cell) { return std::pair(-CenterOf(cell).Y, CenterOf(cell).X); });
         return cells;
     }
