@@ -37,7 +37,11 @@ class WindowContainer : public Varnholt::DIContainer::Container {
     Ref<Common::ContentRoot> _contentRoot;
 };
 
-const bool kRegistered = RegisterComponent<WindowContainer>("WindowContainer");
+/// A view that no controller serves.
+struct UnpairedView : Varnholt::MVC::ModuleComponent {};
+
+const bool kRegistered =
+    RegisterComponent<WindowContainer>("WindowContainer") && RegisterComponent<UnpairedView>("UnpairedView");
 
 class WindowManagerTest : public EngineTest {
 protected:
@@ -125,6 +129,33 @@ TEST_F(WindowManagerTest, AViewThatIsDisabledGetsNoController) {
     view->Show();
     EXPECT_FALSE(view->IsVisible());
     EXPECT_EQ(CountLogged("Skip controller for view "), 1);
+}
+
+TEST_F(WindowManagerTest, AViewOfAClassWithoutControllerIsSkippedAndTheOthersServed) {
+    AllowError("Skip controller for view unpaired");
+    const Object screen = Instantiate(R"(ProbeScreen { objectName: "unpaired"; Attach { type: "UnpairedView" } })");
+
+    const auto view = screen.GetComponent<Varnholt::WindowManager::AWindowView>();
+    const auto& controllers = view->Subscribe(Service<Varnholt::MVC::ModuleManager>(), nullptr);
+    ASSERT_EQ(controllers.size(), 1u);
+    EXPECT_TRUE(dynamic_cast<ProbeController*>(controllers.front().get()));
+    EXPECT_EQ(CountLogged("Skip controller for view "), 1);
+}
+
+TEST_F(WindowManagerTest, AViewRendersItsFirstModelOnlyAndAControllerKeepsTheDataItFirstRead) {
+    const Object screen = Template::Find("ProbeHome").Instantiate();
+    const auto& controllers = screen.GetComponent<Varnholt::WindowManager::AWindowView>()->Subscribe(
+        Service<Varnholt::MVC::ModuleManager>(), Data("first"));
+    auto& controller = dynamic_cast<ProbeController&>(*controllers.front());
+    EXPECT_THAT(TakeJournal(), ElementsAre("ProbeHome model first"));
+
+    controller.Target->AssignModel(std::make_shared<ProbeModel>(ProbeModel{.Text = "second"}));
+    controller.AddData(Data("second"));
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+    EXPECT_EQ(controller.Data()->Text, "first");
+
+    controller.UnSubscribe();
+    EXPECT_EQ(controller.Data(), nullptr);
 }
 
 TEST_F(WindowManagerTest, ClosingAllPopupsTakesTheCoveredOnesTooAndLeavesTheFullWindow) {

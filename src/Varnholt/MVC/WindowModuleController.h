@@ -21,8 +21,22 @@ class WindowModuleController<TView, TData, TId> : public WindowModuleController<
 public:
     using WindowModuleController<TView, TId>::WindowModuleController;
 
-    /// Null when the screen was opened without data, and from UnSubscribe on.
-    std::shared_ptr<TData> Data() const { return this->template FindData<TData>(); }
+    /// Null when the screen was opened without data of exactly this class, and from UnSubscribe on. The first read
+    /// of an opening is kept, so data added later in the same opening is not seen.
+    std::shared_ptr<TData> Data() {
+        if (!_data) {
+            _data = this->template FindData<TData>();
+        }
+        return _data;
+    }
+
+    void UnSubscribe() override {
+        WindowModuleController<TView, TId>::UnSubscribe();
+        _data.reset();
+    }
+
+private:
+    std::shared_ptr<TData> _data;
 };
 
 } // namespace Varnholt::MVC
