@@ -52,6 +52,8 @@ TEST_F(AudioTest, TheSwitchesGateButDoNotStop) {
     Audio->PlaySound(AudioId::Complete);
     EXPECT_EQ(Heard.Sounds.size(), 1u);
     EXPECT_TRUE(Heard.IsPlaying("lobby"));
+    EXPECT_EQ(Audio->MusicSource_1.Clip.Path, "content/sounds/lobby.wav");
+    EXPECT_TRUE(Audio->MusicSource_1.Loop);
 }
 
 TEST_F(AudioTest, ADelayedStartWaitsAndCanBeStopped) {
