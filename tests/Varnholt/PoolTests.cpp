@@ -67,6 +67,24 @@ TEST_F(PoolTest, SeveralTemplatesAreToldApartByClass) {
     EXPECT_EQ(Counts(), std::pair(1, 3));
 }
 
+TEST_F(PoolTest, ADynamicPoolMakesInstancesOnlyWhenAskedAndKeepsThemUnderItself) {
+    Launch();
+    const Object owner = Instantiate(R"(Item {
+        objectName: "owner"
+        Component { id: bead; Item { objectName: "bead"; Attach { type: "Bead" } } }
+        Attach { type: "DynamicPoolFactory"; property Component template: bead }
+    })");
+    const auto pool = owner.GetComponent<DynamicPoolFactory>();
+    EXPECT_TRUE(owner.GetChildren().empty());
+
+    const Ref<Bead> first = pool->Get<Bead>();
+    pool->Release(*first);
+    EXPECT_FALSE(first->GetObject().IsActive());
+    EXPECT_EQ(pool->Get<Bead>(), first);
+    EXPECT_NE(pool->Get<Bead>(), first);
+    EXPECT_EQ(FindAll("owner/bead").size(), 2u);
+}
+
 using ResourceLoadTest = Support::EngineTest;
 
 TEST_F(ResourceLoadTest, EveryLoadMakesItsOwnInstanceLaterAndAnUnknownKeyNone) {
