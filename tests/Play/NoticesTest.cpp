@@ -1,3 +1,5 @@
+#include "Engine/Tween.h"
+#include "Engine/Widgets/Text.h"
 #include "Scripts/Game/Managers/LoaderManager.h"
 #include "Scripts/Game/Windows/NotificationPanel/Toast.h"
 #include "Support/GameTest.h"
@@ -31,6 +33,39 @@ TEST_F(Notices, AToastRunsItsTimeDropsASecondAndBlocksNothing) {
     ShowToast("<b>Third</b>");
     Step(2);
     EXPECT_TRUE(FindText("<b>Third</b>"));
+}
+
+TEST_F(Notices, AnEmptyToastIsWhiteRunsItsFullTimeAndItsEndStopsEveryTween) {
+    const Engine::Object counter = Instantiate("Item {}");
+    Engine::Tween::Move(counter, {0, 1000}, 10).SetEase(Engine::Ease::Linear);
+    ShowToast("");
+    Step();
+    EXPECT_EQ(Engine::Text(Find("NotificationPanel/message")).GetColor(), Engine::Color::White());
+
+    Wait(2.7);
+    EXPECT_TRUE(Find("NotificationPanel"));
+    Wait(0.2);
+    EXPECT_FALSE(Find("NotificationPanel"));
+    const float stoppedAt = counter.GetPosition().Y;
+    Wait(0.5);
+    EXPECT_GT(stoppedAt, 200);
+    EXPECT_EQ(counter.GetPosition().Y, stoppedAt);
+}
+
+TEST_F(Notices, APendingIconStoppedMidTurnIsLeftAtTheEndOfIt) {
+    const Engine::Object panel = Instantiate(R"(Item {
+        Attach { type: "PendingPanelView"; property Item pendingIcon: icon }
+        Item { id: icon; objectName: "icon" }
+    })");
+    Wait(0.7);
+    const Engine::Object icon = Find("icon");
+    ASSERT_LT(icon.GetRotation(), -90);
+    ASSERT_GT(icon.GetRotation(), -270);
+
+    panel.SetActive(false);
+    EXPECT_EQ(icon.GetRotation(), -360);
+    Wait(0.5);
+    EXPECT_EQ(icon.GetRotation(), -360);
 }
 
 TEST_F(Notices, WaitingPanelsBlockWhatIsBeneathUntilTheyAreClosed) {

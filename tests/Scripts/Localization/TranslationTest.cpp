@@ -97,6 +97,25 @@ TEST(Translations, EveryKeyThatATemplateOrTheTermTableNamesHasAText) {
     }
 }
 
+TEST(Translations, TermsThatCallersFormatKeepTheirArgumentsInEveryLanguage) {
+    const std::pair<std::string_view, std::set<std::string>> cases[] = {
+        {ScriptTerms::version_check_description, {"{0}", "{1}"}},
+        {ScriptTerms::need_level, {"{0}"}},
+        {ScriptTerms::progress_reward_title, {"{0}"}},
+        {ScriptTerms::ends_in, {"{0}"}},
+        {ScriptTerms::embroidered, {"{0}"}},
+        {ScriptTerms::tourney_reward_window_title, {"{0}"}},
+    };
+    for (const QString language : {"en", "ru"}) {
+        const Texts texts = TextsOf(language);
+        for (const auto& [key, placeholders] : cases) {
+            const auto text = texts.find(std::string(key));
+            ASSERT_NE(text, texts.end()) << key;
+            EXPECT_EQ(Placeholders(text->second), placeholders) << key << " in " << language.toStdString();
+        }
+    }
+}
+
 using ScriptLocalizationTest = Support::EngineTest;
 
 TEST_F(ScriptLocalizationTest, GivesTheCurrentLanguageAlsoForTheKeyWithACyrillicLetter) {

@@ -1,4 +1,6 @@
+#include "Engine/Widgets/Text.h"
 #include "Support/EngineTest.h"
+#include "Varnholt/UIExtensions/ButtonLabel.h"
 #include "Varnholt/UIExtensions/FanComponents/FanComponent.h"
 #include "Varnholt/Utils/ContentSizeFitterWithMimProperty.h"
 
@@ -53,6 +55,25 @@ TEST_F(LayoutTest, AFanShowsOneCardFewerThanItsCountAndGrowsTallerWithEveryUpdat
 
     fan->UpdateFanLayout(9);
     EXPECT_EQ(PositionsOf("card"), (std::vector<Vector2>{{80, 24}, {60, 18}, {40, 12}, {20, 6}}));
+}
+
+TEST_F(LayoutTest, AButtonLabelLaysItsRowOutAtOnceWhenItsTextChanges) {
+    const auto label = Instantiate(R"(Tappable {
+        width: 800; height: 100
+        Attach { type: "ButtonLabel"; property Item buttonText: caption }
+        Row { Label { id: caption; text: "Go" } Item { objectName: "icon"; width: 10; height: 10 } }
+    })")
+                           .GetComponent<Varnholt::UIExtensions::ButtonLabel>();
+    Step();
+    const float shortEnd = CenterOf(Find("icon")).X;
+
+    label->SetText("Go on with the next room");
+    EXPECT_EQ(label->GetText(), "Go on with the next room");
+    EXPECT_GT(CenterOf(Find("icon")).X, shortEnd + 100);
+
+    label->SetText("");
+    EXPECT_EQ(label->GetText(), "");
+    EXPECT_LT(CenterOf(Find("icon")).X, shortEnd);
 }
 
 TEST_F(LayoutTest, TheFitterCapsAMinimumSizeAndPropsUpAPreferredOne) {
