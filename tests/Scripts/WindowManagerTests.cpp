@@ -344,10 +344,11 @@ TEST_F(WindowManagerTest, PanelsStandSideBySideByPriorityAndNeverLock) {
     Settle();
     EXPECT_THAT(TakeJournal(), IsEmpty());
 
-    Open({Probe::Home, Probe::FirstPopup});
+    Open({Probe::Home, Probe::FirstPopup, Probe::SecondPopup});
     Windows().CloseAll();
     Settle();
     EXPECT_THAT(FindAll("action"), IsEmpty());
+    EXPECT_FALSE(Windows().IsScreenRegistered(Probe::FirstPopup)) << "a covered popup goes too";
     EXPECT_FALSE(Find("darkening"));
 }
 
