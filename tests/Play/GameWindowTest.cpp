@@ -185,6 +185,21 @@ TEST_F(GameWindow, LeavingRunsOnceAndLeavesNothingOverTheLobby) {
     EXPECT_FALSE(Find("SettingsWindow"));
 }
 
+TEST_F(GameWindow, WhileInputIsLockedTheFieldTakesNoPaint) {
+    LaunchIntoLobby();
+    Play(Stripe({100}));
+    constexpr Vector2Int kCell{0, 60};
+    Player->ChooseColor(0);
+    Player->Reach(kCell);
+
+    Windows().LockScreen();
+    TapAt(Player->PointOf(kCell));
+    EXPECT_EQ(Player->UnpaintedCells(0).size(), 100u);
+    Windows().UnlockScreen();
+    TapAt(Player->PointOf(kCell));
+    EXPECT_EQ(Player->UnpaintedCells(0).size(), 99u);
+}
+
 TEST_F(GameWindow, AFailedSaveOnLeavingShowsAToastAndStillLeadsToTheLobby) {
     LaunchIntoLobby();
     const auto picture = Stripe({100});

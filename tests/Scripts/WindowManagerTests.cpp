@@ -1,11 +1,14 @@
 #include "Engine/Widgets/UiRaycaster.h"
 #include "Scripts/Game/Common/ContentRoot.h"
+#include "Scripts/Game/Components/Layers.h"
 #include "Scripts/Game/Managers/WindowManager.h"
 #include "Support/EngineTest.h"
 #include "Support/ProbeScreens.h"
 #include "Varnholt/DIContainer/Container.h"
 #include "Varnholt/MVC/ModuleManager.h"
 #include "Varnholt/ResourceLoad/ResourceLoadManager.h"
+#include "Varnholt/WindowManager/Panel/APanelView.h"
+#include "Varnholt/WindowManager/Panel/PanelPriorityLayerList.h"
 #include "Varnholt/WindowManager/Window/AWindowView.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +19,10 @@ using Game::Managers::WindowManager;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Varnholt::DIContainer::Service;
+using Varnholt::WindowManager::APanelView;
+using Varnholt::WindowManager::AWindowView;
+using Varnholt::WindowManager::PanelPriority;
+using Varnholt::WindowManager::ScreenKind;
 
 namespace {
 
@@ -54,7 +61,8 @@ protected:
     static WindowManager& Windows() { return Service<WindowManager>(); }
     static auto Data(std::string text) { return std::make_shared<ProbeData>(std::move(text)); }
     static auto TakeJournal() { return std::exchange(probeJournal, {}); }
-    static bool IsLocked() { return !Service<Common::ContentRoot>().GetSceneComponents().UiRaycaster.IsEnabled(); }
+    static const Common::SceneComponents& Scene() { return Service<Common::ContentRoot>().GetSceneComponents(); }
+    static bool IsLocked() { return !Scene().UiRaycaster.IsEnabled(); }
 
     void Settle() { Wait(0.4); }
 
@@ -124,7 +132,7 @@ TEST_F(WindowManagerTest, AViewThatIsDisabledGetsNoController) {
     const Object screen = Template::Find("ProbeHome").Instantiate();
     screen.GetComponent<ProbeView>()->SetEnabled(false);
 
-    const auto view = screen.GetComponent<Varnholt::WindowManager::AWindowView>();
+    const auto view = screen.GetComponent<AWindowView>();
     EXPECT_THAT(view->Subscribe(Service<Varnholt::MVC::ModuleManager>(), nullptr), IsEmpty());
     view->Show();
     EXPECT_FALSE(view->IsVisible());
@@ -174,6 +182,14 @@ TEST_F(WindowManagerTest, AFullWindowReplacesTheLastAndLeavesThePopup) {
     EXPECT_FALSE(Windows().IsScreenRegistered(Probe::Home));
 }
 
+TEST_F(WindowManagerTest, AFullWindowThatClosesBringsBackTheLatestCoveredPopup) {
+    Open({Probe::Home, Probe::FirstPopup, Probe::SecondPopup});
+    Close(Probe::Home);
+    EXPECT_THAT(Shown("windows"), IsEmpty());
+    EXPECT_THAT(Shown("popups"), ElementsAre("darkening", "ProbeFirstPopup"));
+    EXPECT_TRUE(Windows().IsScreenRegistered(Probe::SecondPopup)) << "hidden and kept, not released";
+}
+
 TEST_F(WindowManagerTest, OpeningWhatIsShownChangesNothing) {
     AllowError("is already open! ");
     Open({Probe::Home, Probe::FirstPopup});
@@ -183,6 +199,19 @@ TEST_F(WindowManagerTest, OpeningWhatIsShownChangesNothing) {
     EXPECT_THAT(TakeJournal(), IsEmpty());
     EXPECT_EQ(CountLogged("[ActiveWindow] The requested WindowId (ProbeHome) is already open! "), 1);
     EXPECT_EQ(CountLogged("[ActivePopup] The requested WindowId (ProbeFirstPopup) is already open! "), 1);
+}
+
+TEST_F(WindowManagerTest, APopupShownAgainComesToTheFrontAndReplaysItsShowTriggerWithoutALock) {
+    Open({Probe::FirstPopup});
+    const Object first = Find("ProbeFirstPopup");
+    Open({Probe::SecondPopup});
+    first.Set("lastTrigger", std::string());
+    Windows().OpenWindow(Probe::FirstPopup, Data("late"));
+    Step();
+    EXPECT_FALSE(IsLocked());
+    EXPECT_EQ(first.Get("lastTrigger").As<std::string>(), "Show");
+    EXPECT_EQ(Find("popups").GetChildren().back(), first);
+    EXPECT_THAT(TakeJournal(), ElementsAre("ProbeSecondPopup hide", "ProbeFirstPopup show"));
 }
 
 TEST_F(WindowManagerTest, APopupIsInTheHistoryAtMostOnce) {
@@ -253,6 +282,84 @@ TEST_F(WindowManagerTest, AnOpeningThatFailsLeavesNothingAndCanBeTriedAgain) {
     EXPECT_FALSE(Windows().HasRegisteredScreens());
 }
 
+TEST_F(WindowManagerTest, TheManagerTellsWhichLayerHoldsAnIdAndClosesEachLayerAlone) {
+    Open({Probe::Home});
+    Windows().OpenPanel(Probe::HudPanel);
+    Settle();
+    for (const auto& [id, expected] :
+         {std::pair{Probe::Home, ScreenKind::Window}, std::pair{Probe::HudPanel, ScreenKind::Panel},
+          std::pair{Probe::Other, ScreenKind::None}}) {
+        ScreenKind kind{};
+        EXPECT_EQ(Windows().IsScreenRegistered(id, kind), expected != ScreenKind::None) << ToString(id);
+        EXPECT_EQ(kind, expected) << ToString(id);
+        EXPECT_EQ(Windows().GetWindowViewById(id) != nullptr, expected == ScreenKind::Window) << ToString(id);
+        EXPECT_EQ(Windows().GetAPanelViewById(id) != nullptr, expected == ScreenKind::Panel) << ToString(id);
+    }
+
+    Windows().CloseAllPanels();
+    Step();
+    EXPECT_FALSE(Windows().IsScreenRegistered(Probe::HudPanel));
+    EXPECT_TRUE(Windows().HasRegisteredScreens());
+
+    Windows().OpenPanel(Probe::HudPanel);
+    Settle();
+    Windows().CloseAllWindows();
+    Step();
+    EXPECT_FALSE(Windows().HasRegisteredScreens()) << "panels do not count";
+    EXPECT_TRUE(Windows().IsPanelOpen(Probe::HudPanel));
+}
+
+TEST_F(WindowManagerTest, ALayerLogsARequestThatMakesNoSenseAndChangesNothing) {
+    AllowError("[AUILayerController]");
+    AllowError("[WindowUILayer]");
+    Open({Probe::Home});
+    auto& windows = *Scene().WindowsLayer;
+    const auto stray = Template::Find("ProbeHudPanel").Instantiate().GetComponent<APanelView>();
+    windows.RegisterScreen(Probe::Home, *stray);
+    windows.ShowScreenById(Probe::Other, true);
+    windows.HideScreenById(Probe::Other);
+    Windows().UnregisterWindow(Probe::Other, *Windows().GetWindowViewById(Probe::Home));
+    Windows().UnregisterPanel(Probe::Home, *stray);
+    windows.SetContainer(*stray);
+
+    for (const char* message : {
+             "[AUILayerController] Screen controller already registered for id: ProbeHome",
+             "[AUILayerController] Screen ID ProbeOther not registered to this layer!",
+             "[AUILayerController] Could not hide Screen ID ProbeOther as it is not registered to this layer!",
+             "[AUILayerController] Screen controller not registered for id: ProbeOther",
+             "[AUILayerController] Screen controller not registered for id: ProbeHome",
+             "[WindowUILayer] Screen ProbeHudPanel is not a Window!",
+         }) {
+        EXPECT_EQ(CountLogged(message), 1) << message;
+    }
+    EXPECT_EQ(windows.ActiveWindow(), Windows().GetWindowViewById(Probe::Home));
+    EXPECT_EQ(stray->GetObject().GetParent(), Find("windows")) << "placed all the same";
+
+    Windows().UnregisterWindow(Probe::Home, *Windows().GetWindowViewById(Probe::Home));
+    EXPECT_FALSE(Windows().IsScreenRegistered(Probe::Home));
+}
+
+TEST(PanelPriorityLayerList, APriorityListedTwiceIsFaultySceneData) {
+    Varnholt::WindowManager::PanelPriorityLayerList list({{PanelPriority::Hud, {}}, {PanelPriority::Hud, {}}});
+    EXPECT_THROW(list.ParaLayerLookup(), std::invalid_argument);
+}
+
+TEST_F(WindowManagerTest, TheLockIsOneSwitchThatTheFirstRoutineToEndLifts) {
+    Windows().OpenWindow(Probe::FirstPopup);
+    ASSERT_TRUE(WaitUntil([] { return IsLocked(); }));
+    Wait(0.15);
+    Windows().OpenWindow(Probe::SecondPopup);
+    ASSERT_TRUE(WaitUntil([] { return Windows().IsScreenRegistered(Probe::SecondPopup); }));
+    Wait(0.16);
+    EXPECT_FALSE(IsLocked()) << "the first clip has ended, the second has not";
+
+    Windows().LockScreen();
+    Wait(0.1);
+    EXPECT_TRUE(IsLocked());
+    Wait(0.1);
+    EXPECT_FALSE(IsLocked()) << "the second routine ends an explicit lock too";
+}
+
 TEST_F(WindowManagerTest, PanelsStandSideBySideByPriorityAndNeverLock) {
     Windows().OpenPanel(Probe::HudPanel);
     Windows().OpenPanel(Probe::OverlayPanel);
@@ -268,10 +375,11 @@ TEST_F(WindowManagerTest, PanelsStandSideBySideByPriorityAndNeverLock) {
     Settle();
     EXPECT_THAT(TakeJournal(), IsEmpty());
 
-    Open({Probe::Home, Probe::FirstPopup});
+    Open({Probe::Home, Probe::FirstPopup, Probe::SecondPopup});
     Windows().CloseAll();
     Settle();
     EXPECT_THAT(FindAll("action"), IsEmpty());
+    EXPECT_FALSE(Windows().IsScreenRegistered(Probe::FirstPopup)) << "a covered popup goes too";
     EXPECT_FALSE(Find("darkening"));
 }
 
@@ -281,6 +389,22 @@ TEST_F(WindowManagerTest, AClosingClipPlaysBeforeTheWindowGoes) {
     EXPECT_EQ(Find("ProbeClosingPopup").Get("lastTrigger").As<std::string>(), "Close");
     Settle();
     EXPECT_FALSE(Windows().IsScreenRegistered(Probe::ClosingPopup));
+}
+
+TEST_F(WindowManagerTest, AClosingPopupBringsBackTheHistoryBeforeTheQueue) {
+    Open({Probe::ClearPopup, Probe::FirstPopup});
+    Windows().AddToQueue({Probe::SecondPopup}, false);
+    Close(Probe::FirstPopup);
+    EXPECT_THAT(Shown("popups"), ElementsAre("ProbeClearPopup"));
+    Close(Probe::ClearPopup);
+    EXPECT_THAT(Shown("popups"), ElementsAre("darkening", "ProbeSecondPopup"));
+
+    // A popup from the queue covers without pushing, so the one below does not come back.
+    Windows().AddToQueue({Probe::FirstPopup}, true);
+    Settle();
+    Close(Probe::FirstPopup);
+    EXPECT_THAT(Shown("popups"), IsEmpty());
+    EXPECT_TRUE(Windows().IsScreenRegistered(Probe::SecondPopup));
 }
 
 TEST_F(WindowManagerTest, QueuedWindowsOpenOneAfterAnother) {

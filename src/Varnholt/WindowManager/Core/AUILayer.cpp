@@ -21,6 +21,10 @@ void AUILayer::SetContainer(BaseWindowView& screen) {
 void AUILayer::HideAll() {
     for (const Entry& entry : std::vector(_registeredScreens)) {
         entry.Screen->Hide(true);
+        // A popup that another covers is hidden already, and would otherwise stay behind, listening, for good.
+        if (!entry.Screen->IsReleased()) {
+            entry.Screen->Release();
+        }
     }
 }
 

@@ -16,6 +16,7 @@ public:
     virtual void Initialize();
     /// Moves the screen's object to where this layer draws it.
     virtual void SetContainer(BaseWindowView& screen);
+    /// Releases every screen, the hidden ones too.
     virtual void HideAll();
 
     void RegisterScreen(const ScreenId& id, BaseWindowView& screen);

@@ -131,7 +131,7 @@ void WindowsLayer::DoShow(AWindowView& window, bool addToHistory) {
         }
         _activeWindow = &window;
     }
-    window.Show();
+    WindowHistoryEntry{&window}.Show();
 }
 
 void WindowsLayer::CoverActivePopup(bool addToHistory) {
@@ -153,6 +153,10 @@ void WindowsLayer::ShowPreviousInHistory() {
 
 void WindowsLayer::RemoveFromHistory(const BaseWindowView& screen) {
     std::erase_if(_windowHistory, [&](const WindowHistoryEntry& entry) { return entry.Screen.Get() == &screen; });
+}
+
+void WindowsLayer::WindowHistoryEntry::Show() const {
+    Screen->Show();
 }
 
 Task<> WindowsLayer::RaiseNextInQueue() {

@@ -39,6 +39,8 @@ protected:
 private:
     struct WindowHistoryEntry {
         Engine::Ref<AWindowView> Screen;
+
+        void Show() const;
     };
 
     void DoShow(AWindowView& window, bool addToHistory);
