@@ -35,8 +35,10 @@ struct Worker : IInitializable, ITickable, IDisposable {
 struct Plain {};
 
 struct Guest : TickableComponent<Guest>, IInitializable {
-    void Initialize() override { Note("init guest"); }
-    void Tick() override { Note("tick guest"); }
+    void Initialize() override { Note("init " + Name); }
+    void Tick() override { Note("tick " + Name); }
+
+    std::string Name;
 };
 
 struct Locator : DIContainer<Locator> {
@@ -97,16 +99,26 @@ TEST_F(ContainerTest, ServicesAreFoundByTheirExactClassAndTheNewestWins) {
 }
 
 TEST_F(ContainerTest, AnInjectedComponentIsInitialisedAtOnceAndTicksUntilItEnds) {
-    const Object object = Instantiate(R"(Item { Attach { type: "SampleGuest" } })");
-    Component& guest = *object.GetComponent<Guest>();
-    Locator::Instance()->Inject(guest);
+    const Object first = Instantiate(R"(Item { Attach { type: "SampleGuest" } })");
+    const Object second = Instantiate(R"(Item { Attach { type: "SampleGuest" } })");
+    Guest& one = *first.GetComponent<Guest>();
+    Guest& two = *second.GetComponent<Guest>();
+    one.Name = "1";
+    two.Name = "2";
+    Locator::Instance()->Inject(one);
     Locator::Instance()->Init();
-    EXPECT_THAT(journal, ElementsAre("init guest", "init A", "init B"));
-    EXPECT_EQ(GetService<Guest>(), &guest);
+    EXPECT_THAT(journal, ElementsAre("init 1", "init A", "init B"));
 
-    Locator::Instance()->Inject(guest);
-    EXPECT_THAT(OneFrame(), ElementsAre("tick guest", "tick A", "tick B"));
-    object.Destroy();
+    Locator::Instance()->Inject(one);
+    Locator::Instance()->Inject(two);
+    EXPECT_EQ(GetService<Guest>(), &two);
+    EXPECT_THAT(OneFrame(), ElementsAre("tick 1", "tick A", "tick B", "tick 2"));
+
+    // The one that ends goes, though it is not the first of its class.
+    second.Destroy();
+    EXPECT_THAT(OneFrame(), ElementsAre("tick 1", "tick A", "tick B"));
+    EXPECT_EQ(GetService<Guest>(), nullptr);
+    first.Destroy();
     EXPECT_THAT(OneFrame(), ElementsAre("tick A", "tick B"));
 }
 
