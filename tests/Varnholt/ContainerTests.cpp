@@ -96,6 +96,11 @@ TEST_F(ContainerTest, ServicesAreFoundByTheirExactClassAndTheNewestWins) {
     EXPECT_NE(&Service<Worker<'A'>>(), &older);
     EXPECT_EQ(GetService<ITickable>(), nullptr);
     EXPECT_THAT(OneFrame(), ElementsAre("tick A", "tick A", "tick B"));
+
+    Locator::Instance()->RemoveMissingTickable(typeid(Plain));
+    EXPECT_THAT(OneFrame(), ElementsAre("tick A", "tick A", "tick B"));
+    Locator::Instance()->RemoveMissingTickable(typeid(Worker<'A'>));
+    EXPECT_THAT(OneFrame(), ElementsAre("tick A", "tick B"));
 }
 
 TEST_F(ContainerTest, AnInjectedComponentIsInitialisedAtOnceAndTicksUntilItEnds) {
@@ -127,6 +132,17 @@ TEST_F(ContainerTest, AFailedInitialisationStopsTheStartUp) {
     EXPECT_THROW(Locator::Instance()->Init(), std::runtime_error);
     Step(3);
     EXPECT_THAT(journal, ElementsAre("init A"));
+}
+
+TEST_F(ContainerTest, AFailedDisposalLeavesTheLaterServicesUndisposed) {
+    AllowError("planned failure");
+    Locator::Instance()->Init();
+    failingStep = "dispose A";
+    journal.clear();
+    Scenes::Load(0);
+    Step();
+    EXPECT_THAT(journal, ElementsAre("tick A", "tick B", "dispose A", "end B", "end A"));
+    EXPECT_THAT(OneFrame(), IsEmpty());
 }
 
 TEST_F(ContainerTest, AFailedTickCostsOnlyTheRestOfThatFrame) {
