@@ -56,6 +56,11 @@ public:
         Forget(typeid(object), dynamic_cast<void*>(&object), RolesOf(object));
     }
 
+    /// The role lists in the order in which they run.
+    const std::vector<IInitializable*>& InitializableServices() const { return _initializableServices; }
+    const std::vector<ITickable*>& TickableServices() const { return _tickableServices; }
+    const std::vector<IDisposable*>& DisposableServices() const { return _disposableServices; }
+
 protected:
     virtual void InstallBindings() = 0;
     virtual void Init();
