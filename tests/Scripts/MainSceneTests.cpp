@@ -116,9 +116,10 @@ TEST_F(MainScene, AVideoEndsInTheLatestCallersCallback) {
     Locator().ShowRewardedAd([&] { outcomes.push_back("reward"); }, [&] { outcomes.push_back("closed"); });
     video.EventClosedWithoutReward();
     video.EventRewarded();
+    video.EventRewarded();
     Restart();
     video.EventRewarded();
-    EXPECT_THAT(outcomes, testing::ElementsAre("closed", "reward"));
+    EXPECT_THAT(outcomes, testing::ElementsAre("closed", "reward", "reward"));
 }
 
 TEST_F(MainScene, StartsAlthoughTheOnlineServicesFail) {
