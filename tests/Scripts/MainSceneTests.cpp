@@ -1,4 +1,5 @@
 #include "Engine/Application.h"
+#include "Engine/TypeName.h"
 #include "Platform/OnlineServices.h"
 #include "Platform/RewardedVideo.h"
 #include "Scripts/Game/Common/ContentRoot.h"
@@ -27,6 +28,31 @@ TEST(DeviceTypes, EachBeginsAtItsOwnAspect) {
     for (const auto& [aspect, type] : cases) {
         EXPECT_EQ(Common::DeviceTypeFor(aspect), type) << aspect;
     }
+}
+
+/// The classes of a role list, without their namespaces.
+template <class Role>
+std::vector<std::string> ClassesOf(const std::vector<Role*>& services) {
+    std::vector<std::string> classes;
+    for (const Role* service : services) {
+        const std::string name = TypeName(typeid(*service));
+        classes.push_back(name.substr(name.rfind('.') + 1));
+    }
+    return classes;
+}
+
+TEST_F(MainScene, EachRoleRunsInBindingOrder) {
+    using testing::ElementsAre;
+    LaunchIntoMainScene();
+    EXPECT_THAT(ClassesOf(Locator().InitializableServices()),
+                ElementsAre("SessionManager", "AuthenticationManager", "NetCommandMapper", "NetHandler",
+                            "ModuleManager", "WindowManager", "AnalyticsManager", "StateMapper",
+                            "StateMachineManager"));
+    EXPECT_THAT(ClassesOf(Locator().TickableServices()),
+                ElementsAre("AuthenticationManager", "NetHandler", "NotificationsManager", "TimerManager"));
+    EXPECT_THAT(ClassesOf(Locator().DisposableServices()),
+                ElementsAre("SessionManager", "NetHandler", "NotificationsManager", "WindowManager", "ShareManager",
+                            "AnalyticsManager", "StateMachineManager", "TourneyManager"));
 }
 
 TEST_F(MainScene, TheUiFitsTheShapeOfTheDevice) {
@@ -90,9 +116,10 @@ TEST_F(MainScene, AVideoEndsInTheLatestCallersCallback) {
     Locator().ShowRewardedAd([&] { outcomes.push_back("reward"); }, [&] { outcomes.push_back("closed"); });
     video.EventClosedWithoutReward();
     video.EventRewarded();
+    video.EventRewarded();
     Restart();
     video.EventRewarded();
-    EXPECT_THAT(outcomes, testing::ElementsAre("closed", "reward"));
+    EXPECT_THAT(outcomes, testing::ElementsAre("closed", "reward", "reward"));
 }
 
 TEST_F(MainScene, StartsAlthoughTheOnlineServicesFail) {

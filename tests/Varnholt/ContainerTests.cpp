@@ -35,8 +35,10 @@ struct Worker : IInitializable, ITickable, IDisposable {
 struct Plain {};
 
 struct Guest : TickableComponent<Guest>, IInitializable {
-    void Initialize() override { Note("init guest"); }
-    void Tick() override { Note("tick guest"); }
+    void Initialize() override { Note("init " + Name); }
+    void Tick() override { Note("tick " + Name); }
+
+    std::string Name;
 };
 
 struct Locator : DIContainer<Locator> {
@@ -94,19 +96,34 @@ TEST_F(ContainerTest, ServicesAreFoundByTheirExactClassAndTheNewestWins) {
     EXPECT_NE(&Service<Worker<'A'>>(), &older);
     EXPECT_EQ(GetService<ITickable>(), nullptr);
     EXPECT_THAT(OneFrame(), ElementsAre("tick A", "tick A", "tick B"));
+
+    Locator::Instance()->RemoveMissingTickable(typeid(Plain));
+    EXPECT_THAT(OneFrame(), ElementsAre("tick A", "tick A", "tick B"));
+    Locator::Instance()->RemoveMissingTickable(typeid(Worker<'A'>));
+    EXPECT_THAT(OneFrame(), ElementsAre("tick A", "tick B"));
 }
 
 TEST_F(ContainerTest, AnInjectedComponentIsInitialisedAtOnceAndTicksUntilItEnds) {
-    const Object object = Instantiate(R"(Item { Attach { type: "SampleGuest" } })");
-    Component& guest = *object.GetComponent<Guest>();
-    Locator::Instance()->Inject(guest);
+    const Object first = Instantiate(R"(Item { Attach { type: "SampleGuest" } })");
+    const Object second = Instantiate(R"(Item { Attach { type: "SampleGuest" } })");
+    Guest& one = *first.GetComponent<Guest>();
+    Guest& two = *second.GetComponent<Guest>();
+    one.Name = "1";
+    two.Name = "2";
+    Locator::Instance()->Inject(one);
     Locator::Instance()->Init();
-    EXPECT_THAT(journal, ElementsAre("init guest", "init A", "init B"));
-    EXPECT_EQ(GetService<Guest>(), &guest);
+    EXPECT_THAT(journal, ElementsAre("init 1", "init A", "init B"));
 
-    Locator::Instance()->Inject(guest);
-    EXPECT_THAT(OneFrame(), ElementsAre("tick guest", "tick A", "tick B"));
-    object.Destroy();
+    Locator::Instance()->Inject(one);
+    Locator::Instance()->Inject(two);
+    EXPECT_EQ(GetService<Guest>(), &two);
+    EXPECT_THAT(OneFrame(), ElementsAre("tick 1", "tick A", "tick B", "tick 2"));
+
+    // The one that ends goes, though it is not the first of its class.
+    second.Destroy();
+    EXPECT_THAT(OneFrame(), ElementsAre("tick 1", "tick A", "tick B"));
+    EXPECT_EQ(GetService<Guest>(), nullptr);
+    first.Destroy();
     EXPECT_THAT(OneFrame(), ElementsAre("tick A", "tick B"));
 }
 
@@ -115,6 +132,17 @@ TEST_F(ContainerTest, AFailedInitialisationStopsTheStartUp) {
     EXPECT_THROW(Locator::Instance()->Init(), std::runtime_error);
     Step(3);
     EXPECT_THAT(journal, ElementsAre("init A"));
+}
+
+TEST_F(ContainerTest, AFailedDisposalLeavesTheLaterServicesUndisposed) {
+    AllowError("planned failure");
+    Locator::Instance()->Init();
+    failingStep = "dispose A";
+    journal.clear();
+    Scenes::Load(0);
+    Step();
+    EXPECT_THAT(journal, ElementsAre("tick A", "tick B", "dispose A", "end B", "end A"));
+    EXPECT_THAT(OneFrame(), IsEmpty());
 }
 
 TEST_F(ContainerTest, AFailedTickCostsOnlyTheRestOfThatFrame) {

@@ -80,6 +80,12 @@ TEST_F(LoopTest, CallbacksRegisteredInAPassRunInItEvenAsTheListGrows) {
     }));
     EXPECT_EQ(OneFrame(), "first" + std::string(1000, '.'));
     EXPECT_EQ(List.Capacity(), 1500u);
+
+    // The first callback's slot is freed only at the next pass.
+    Start(std::string(499, '.'));
+    EXPECT_EQ(List.Capacity(), 1500u);
+    Start(".");
+    EXPECT_EQ(List.Capacity(), 2250u);
 }
 
 struct Looping : LoopBehaviour, IUpdateLoopElement, ILateUpdateLoopElement {

@@ -72,6 +72,15 @@ void Container::RemoveMissingTickable(std::type_index type) {
     }
 }
 
+void Container::Forget(std::type_index type, void* object, Roles roles) {
+    std::erase(_initializableServices, roles.Initializable);
+    std::erase(_disposableServices, roles.Disposable);
+    std::erase(_tickableServices, roles.Tickable);
+    if (const auto entry = _allData.find(type); entry != _allData.end() && entry->second == object) {
+        _allData.erase(entry);
+    }
+}
+
 void Container::Init() {
     Application::SetTargetFrameRate(kTargetFrameRate);
     InstallBindings();

@@ -48,6 +48,19 @@ public:
     /// Takes the first tickable of this class off the list.
     void RemoveMissingTickable(std::type_index type);
 
+    /// For an injected object that ends before the scene: it leaves every role list, and the look-ups when it is still
+    /// the one registered for its class. Its class is not enough to find it, since two objects of one class may be
+    /// injected.
+    template <class T>
+    void Forget(T& object) {
+        Forget(typeid(object), dynamic_cast<void*>(&object), RolesOf(object));
+    }
+
+    /// The role lists in the order in which they run.
+    const std::vector<IInitializable*>& InitializableServices() const { return _initializableServices; }
+    const std::vector<ITickable*>& TickableServices() const { return _tickableServices; }
+    const std::vector<IDisposable*>& DisposableServices() const { return _disposableServices; }
+
 protected:
     virtual void InstallBindings() = 0;
     virtual void Init();
@@ -75,6 +88,7 @@ private:
 
     void SetService(std::type_index type, void* service);
     void SetBindings(Roles roles, bool invokeAfterInject);
+    void Forget(std::type_index type, void* object, Roles roles);
     void Tick();
     void StopTicking();
 

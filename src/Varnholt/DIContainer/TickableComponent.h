@@ -10,7 +10,7 @@ class TickableComponent : public Engine::Component, public ITickable {
 protected:
     void OnDestroy() override {
         if (const auto container = Container::Live()) {
-            container->RemoveMissingTickable(typeid(T));
+            container->Forget(*this);
         }
     }
 };
