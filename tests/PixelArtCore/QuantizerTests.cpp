@@ -45,6 +45,15 @@ TEST(Quantizer, TheRarestColoursAreMergedFirst) {
     EXPECT_THAT(pixels, ElementsAre(0, 0, 0, 1, 1, 2, 2));
 }
 
+TEST(Quantizer, TheTreeGrowsOneLevelForEachFourfoldOfColours) {
+    std::vector<Rgb> pixels{0x123456};
+    const std::vector<std::pair<int, int>> depths{{1, 2},  {4, 2},  {15, 2},      {16, 3},     {30, 3},
+                                                  {32, 3}, {64, 4}, {1 << 14, 8}, {1 << 20, 8}};
+    for (const auto& [maxColors, depth] : depths) {
+        EXPECT_EQ(Cube(pixels, maxColors).Depth, depth) << maxColors;
+    }
+}
+
 TEST(Quantizer, TheResultIsOpaqueAndWithinItsColourCount) {
     QuantizeHelper helper;
     for (const int maxColors : {1, 4, 30, 32, 64}) {

@@ -56,6 +56,14 @@ TEST_F(Thumbnails, NineFillAnAtlasAndTheTenthOpensAnother) {
     EXPECT_EQ(TexelsOf(AskForSize(9, 140, 140)).back().A, 255);
 }
 
+TEST_F(Thumbnails, AskingAgainGivesTheSameSpriteWithoutASecondFill) {
+    const Sprite first = Ask(1);
+    const Sprite second = Ask(1);
+    EXPECT_EQ(second.GetTexture(), first.GetTexture());
+    EXPECT_EQ(second.GetRegion(), first.GetRegion());
+    EXPECT_EQ(Cache->TextureComplete(), 1);
+}
+
 TEST_F(Thumbnails, OneTooLargeForAnAtlasHasATextureOfItsOwn) {
     AskForSize(1, 10, 10);
     for (const Sprite& sprite : {AskForSize(2, 511, 1), AskForSize(3, 1, 600)}) {
