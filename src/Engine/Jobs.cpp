@@ -8,8 +8,22 @@
 #include <mutex>
 #include <thread>
 
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 namespace Engine::Jobs {
 namespace {
+
+/// A worker woken by the main thread would otherwise often take the main thread's core at once, and on a busy machine
+/// a frame then waits for the whole job. The worker still gets its fair share of time, only later.
+void GiveWayToTheMainThread() {
+#ifdef __linux__
+    const sched_param parameters{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &parameters);
+#endif
+}
 
 /// Plain threads rather than QThreadPool, whose locks ThreadSanitizer cannot see inside an uninstrumented Qt.
 class Workers {
@@ -34,6 +48,7 @@ public:
 
 private:
     void Work(const std::stop_token& stop) {
+        GiveWayToTheMainThread();
         std::unique_lock lock(_mutex);
         while (_jobArrived.wait(lock, stop, [this] { return !_jobs.empty(); })) {
             auto job = std::move(_jobs.front());

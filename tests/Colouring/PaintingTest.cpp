@@ -1,5 +1,6 @@
 #include "Engine/Widgets/Image.h"
 #include "Engine/Widgets/Text.h"
+#include "PixelArtCore/Scripts/Common/FieldGrid.h"
 #include "PixelArtCore/Scripts/Common/FileUtil.h"
 #include "PixelArtCore/Scripts/Controllers/CellSelection.h"
 #include "Support/ColouringTest.h"
@@ -33,7 +34,7 @@ protected:
     bool IsLit(const char* tool) const { return Find(tool).Get("face").As<Image>().GetColor() != Color::White(); }
 };
 
-TEST_F(Painting, APatternIsPaintedToTheEndAndSurvivesAReloadHalfway) {
+TEST_F(Painting, APatternIsPaintedToTheEndWithEveryBoosterAndSurvivesReloads) {
     Start(MakeGame(140, Bands));
     const Camera camera = Player->Camera();
 
@@ -78,17 +79,48 @@ TEST_F(Painting, APatternIsPaintedToTheEndAndSurvivesAReloadHalfway) {
     EXPECT_EQ(Progress().Percents, 25);
     EXPECT_FALSE(Player->ColorButton(1).IsActive());
 
-    for (int colorId : {0, 3, 2}) {
-        EXPECT_EQ(Completions, 0);
-        Player->FinishColor(colorId);
+    // The hint brings the camera near enough to paint the cell it found.
+    Player->ChooseColor(0);
+    Tap("hint");
+    Wait(0.5);
+    const Common::FieldGrid grid{140, 140};
+    const Vector3 target = Player->Camera().GetWorldPosition();
+    const Vector2Int hinted = grid.CellAt({target.X + 0.01f, target.Y + 0.01f});
+    EXPECT_EQ(Game.TargetData->GetPixel(hinted.X, hinted.Y), 0);
+    EXPECT_EQ(Progress().Map(hinted.X, hinted.Y), -1);
+    Player->TapCell(hinted);
+    EXPECT_EQ(Progress().Map(hinted.X, hinted.Y), 0);
+    EXPECT_EQ(Player->Camera().GetWorldPosition(), target);
+
+    // Three more bombs in colour 2 pass 80 %, and the video paints the rest.
+    Player->FinishColor(0);
+    Player->FinishColor(3);
+    for (const int y : {60, 85, 110}) {
+        Tap("bomb");
+        Player->TapCell({90, y});
     }
+    EXPECT_GE(Progress().Percents, 80);
+    EXPECT_EQ(Completions, 0);
+    Tap("finish");
+    Services->GrantReward();
     EXPECT_EQ(Progress().Pixels, Game.TargetData->Pixels);
     EXPECT_EQ(Reports.back(), 100);
+    EXPECT_EQ(Completions, 1);
 
     Tap("bomb");
     Player->TapCell({70, 70});
     EXPECT_EQ(Completions, 1);
     EXPECT_EQ(CountLogged("Game Completed"), 1);
+
+    Await(Common::FileUtil::WriteAsync(Progress(), "Patterns/1", "Progress"));
+    const Data::ProgressData finished = Progress();
+    reloaded.TargetProgressData = Await(Common::FileUtil::LoadDataAsync<Data::ProgressData>("Patterns/1", "Progress"));
+    Start(reloaded);
+    EXPECT_EQ(Progress(), finished);
+    EXPECT_EQ(Slider(Find("progress")).GetValue(), 100);
+    for (int colorId = 0; colorId < 4; ++colorId) {
+        EXPECT_FALSE(Player->ColorButton(colorId).IsActive()) << colorId;
+    }
 }
 
 TEST_F(Painting, AFinishedColourPassesOnUpwardThenDownward) {

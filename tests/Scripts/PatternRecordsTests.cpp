@@ -59,6 +59,12 @@ TEST_F(PatternRecords, ANewPatternWritesItsThreeFiles) {
               R"("UnlockedStyleIds":[0],"ClaimedReward_25":false,"ClaimedReward_50":false,"ClaimedReward_75":false,)"
               R"("ClaimedReward_100":false})");
     EXPECT_EQ(Await(Records->GetGameData(12)), game);
+
+    // A clear picture gives a pattern without colours, which still loads.
+    Await(Records->CreateData(13, std::make_shared<Texture>(2, 1)));
+    const auto clear = Await(NewComponent()->GetGameData(13));
+    EXPECT_THAT(clear->TargetData->Palette, testing::IsEmpty());
+    EXPECT_THAT(clear->TargetData->Pixels, ElementsAre(-1, -1));
 }
 
 TEST_F(PatternRecords, TheLastSaveBeforeQuittingIsLoadedOnceForEveryone) {
@@ -123,6 +129,8 @@ TEST_F(PatternRecords, DamagedRecordsFailToLoadAndAreLeftAlone) {
     Files::Move(Path("12/Away"), Path("12/Data.json"));
     Edit("12/Progress.json", R"("ActiveStyleId":0)", R"("ActiveStyleId":9)");
     EXPECT_EQ(Await(later->GetGameData(12))->TargetProgressData->ActiveStyleId, 0);
+    Edit("12/Progress.json", R"("ActiveStyleId":9)", R"("ActiveStyleId":-1)");
+    EXPECT_EQ(Await(NewComponent()->GetGameData(12))->TargetProgressData->ActiveStyleId, 0);
 }
 
 TEST(RecordJson, AProgressRecordMayBeReformattedButNotCutShort) {
