@@ -3,7 +3,9 @@
 #include "Varnholt/StorageData/StorageDataManager.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <thread>
 
 using namespace Engine;
@@ -19,6 +21,26 @@ protected:
     StorageData() { Launch(); }
 
     std::string FileOf(const std::string& key) const { return DataFolder() + "/prefs_" + key + ".bytes"; }
+};
+
+/// While it lives, no file of the process may grow beyond that many bytes, as on a disk that is nearly full.
+class DiskRoom {
+public:
+    explicit DiskRoom(rlim_t bytes) : _oldSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_oldLimit);
+        const rlimit limit{bytes, _oldLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskRoom() {
+        setrlimit(RLIMIT_FSIZE, &_oldLimit);
+        std::signal(SIGXFSZ, _oldSignal);
+    }
+    DiskRoom(const DiskRoom&) = delete;
+    DiskRoom& operator=(const DiskRoom&) = delete;
+
+private:
+    rlimit _oldLimit{};
+    void (*_oldSignal)(int);
 };
 
 TEST_F(StorageData, AValueIsInItsFileAtOnceAndLastsUntilItIsDeleted) {
@@ -67,6 +89,20 @@ TEST_F(StorageData, AFailedWriteIsLoggedAndTheRunKeepsTheValue) {
 
     EXPECT_EQ(CountLogged("prefs_id"), 1);
     EXPECT_EQ(storage.Get("id", 0), 5);
+}
+
+TEST_F(StorageData, AWriteThatRunsOutOfRoomLeavesTheOldValue) {
+    AllowError("prefs_id");
+    StorageDataManager storage;
+    storage.Set("id", 1);
+    {
+        const DiskRoom room(3);
+        storage.Set("id", 100000);
+    }
+
+    EXPECT_EQ(CountLogged("prefs_id"), 1);
+    EXPECT_EQ(Files::Read(FileOf("id")), "\x02\x01");
+    EXPECT_EQ(StorageDataManager().Get("id", 0), 1);
 }
 
 TEST_F(StorageData, ClearTakesOnlyTheKeysOfTheCurrentFolder) {
