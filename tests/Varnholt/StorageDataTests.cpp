@@ -1,5 +1,7 @@
 #include "Engine/Files.h"
+#include "Scripts/Game/Constants/StorageKeys.h"
 #include "Support/EngineTest.h"
+#include "Varnholt/Authentication/AuthType.h"
 #include "Varnholt/StorageData/StorageDataManager.h"
 
 #include <gmock/gmock.h>
@@ -21,6 +23,14 @@ protected:
     StorageData() { Launch(); }
 
     std::string FileOf(const std::string& key) const { return DataFolder() + "/prefs_" + key + ".bytes"; }
+
+    /// Stores the value in one run and reads it in the next.
+    template <class T>
+    void ExpectStoredAs(const std::string& key, const T& value, const std::string& bytes) {
+        StorageDataManager().Set(key, value);
+        EXPECT_EQ(Files::Read(FileOf(key)), bytes) << key;
+        EXPECT_EQ(StorageDataManager().Get<T>(key), value) << key;
+    }
 };
 
 /// While it lives, no file of the process may grow beyond that many bytes, as on a disk that is nearly full.
@@ -103,6 +113,26 @@ TEST_F(StorageData, AWriteThatRunsOutOfRoomLeavesTheOldValue) {
     EXPECT_EQ(CountLogged("prefs_id"), 1);
     EXPECT_EQ(Files::Read(FileOf("id")), "\x02\x01");
     EXPECT_EQ(StorageDataManager().Get("id", 0), 1);
+}
+
+TEST_F(StorageData, TheGameKeysKeepTheirFilesAndBytes) {
+    namespace Keys = Game::Constants::StorageKeys;
+    EXPECT_THAT((std::vector<std::string_view>{Keys::kSettings, Keys::kAuthType, Keys::kAppleUserToken,
+                                               Keys::kFacebookUserToken, Keys::kMyWorkCategoriesData,
+                                               Keys::kImportItems, Keys::kLastImportedId, Keys::kTutorialCompleted,
+                                               Keys::kAudioData, Keys::kEnergyHint}),
+                testing::ElementsAre("settings", "auth_type", "apple_user_token", "facebook_user_token",
+                                     "my_work_categories_data", "import_items", "last_imported_id",
+                                     "tutorial_colmpleted", "audio_data", "energy_hint"));
+
+    using Varnholt::Authentication::AuthType;
+    ExpectStoredAs(Keys::kAuthType, AuthType::Guest, "\x13\x02\x00"s);
+    ExpectStoredAs(Keys::kAuthType, AuthType::Google, "\x13\x02\x03"s);
+    ExpectStoredAs(Keys::kTutorialCompleted, true, "\x01\x01"s);
+    ExpectStoredAs(Keys::kEnergyHint, 1, "\x02\x01"s);
+    ExpectStoredAs(Keys::kLastImportedId, 100000, "\x06\xA0\x86\x01\x00"s);
+    ExpectStoredAs(Keys::kImportItems, std::vector{100000, 100001},
+                   "\x10\x02\x00\x00\x00\x06\xA0\x86\x01\x00\x06\xA1\x86\x01\x00"s);
 }
 
 TEST_F(StorageData, ClearTakesOnlyTheKeysOfTheCurrentFolder) {
