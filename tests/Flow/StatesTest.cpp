@@ -10,6 +10,7 @@
 
 using namespace Engine;
 using namespace std::chrono;
+using namespace std::string_literals;
 using namespace testing;
 using Game::Windows::WindowId;
 using Varnholt::StorageData::StorageDataManager;
@@ -57,11 +58,15 @@ TEST_F(States, TheFirstRunLeadsThroughTutorialGiftAndEnergyHintOnce) {
     MoveOn(StateType::DailyRewardState, StateType::LobbyState);
     EXPECT_TRUE(IsOpen(WindowId::LobbyNewWindow));
     EXPECT_TRUE(IsOpen(WindowId::EnergyHintWindow));
+    const std::map<std::string, std::string> firstRun{
+        {"auth_type", "\x13\x02\x00"s}, {"energy_hint", "\x02\x01"}, {"tutorial_colmpleted", "\x01\x01"}};
+    EXPECT_EQ(StoredValues(), firstRun);
 
     Server.Player().SkipDailyGift();
     Restart();
     WaitForState(StateType::LobbyState);
     EXPECT_FALSE(IsOpen(WindowId::EnergyHintWindow));
+    EXPECT_EQ(StoredValues(), firstRun);
 
     Server.MoveClock(days(1));
     Restart();

@@ -7,6 +7,7 @@
 
 using namespace Engine;
 using namespace Game::Constants;
+using namespace std::string_literals;
 using Game::Windows::GameWindow::Data::GameData;
 using Varnholt::StorageData::StorageDataManager;
 namespace PatternFolder = PixelArtCore::Common::PatternFolder;
@@ -180,6 +181,7 @@ TEST_F(PatternStartTest, ACancelledOrUnreadablePickUsesNoId) {
     ChoosePhoto(20, 20);
     Tap("import");
     EXPECT_EQ(PlayedId(), 100000);
+    EXPECT_EQ(StoredValues().at(StorageKeys::kLastImportedId), "\x06\xA0\x86\x01\x00"s);
 }
 
 TEST_F(PatternStartTest, AnImportThatCannotBeStoredEndsInAToast) {

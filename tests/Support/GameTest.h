@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Backend/Client/Client.h"
+#include "Engine/Files.h"
 #include "Engine/Preferences.h"
 #include "Platform/Desktop/DesktopDevices.h"
 #include "Scripts/Game/Constants/AppConstants.h"
@@ -15,6 +16,8 @@
 #include "Varnholt/AppStart/SceneIndex.h"
 #include "Varnholt/DataHolder/DataHolderManager.h"
 #include "Varnholt/StorageData/StorageDataManager.h"
+
+#include <map>
 
 namespace Support {
 
@@ -106,6 +109,19 @@ public:
         return record ? *record : throw std::runtime_error("The record is not there");
     }
     static Game::ServerSettings::PlayerProfile& Profile() { return Record<Game::ServerSettings::PlayerProfile>(); }
+
+    /// The bytes of each key that the key-value store has a file of.
+    std::map<std::string, std::string> StoredValues() const {
+        constexpr std::string_view kPrefix = "prefs_", kExtension = ".bytes";
+        std::map<std::string, std::string> values;
+        for (const std::string& name : Engine::Files::ListFiles(DataFolder())) {
+            if (name.starts_with(kPrefix) && name.ends_with(kExtension)) {
+                const std::string key = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kExtension.size());
+                values[key] = Engine::Files::Read(DataFolder() + "/" + name);
+            }
+        }
+        return values;
+    }
 
     /// The backend. What the game sends in one frame is answered in the next.
     TestBackend Server{DataFolder()};

@@ -119,6 +119,7 @@ TEST(BinaryJSON, EveryOtherKindHasItsExactBytes) {
     ExpectStoredAs(std::string("Complete"), "0E 08 00 00 00 43 6F 6D 70 6C 65 74 65");
     ExpectStoredAs(std::string("é"), "0E 02 00 00 00 C3 A9");
     ExpectStoredAs(std::vector{1, 300}, "10 02 00 00 00 02 01 04 2C 01");
+    ExpectStoredAs(std::vector<int>(), "10 00 00 00 00");
     ExpectStoredAs(std::array{true, false}, "10 02 00 00 00 01 01 01 00");
     ExpectStoredAs(std::map<std::string, int>{{"k", 7}}, "12 01 00 00 00 0E 01 00 00 00 6B 02 07");
     ExpectStoredAs(std::map<Way, int>{{Way::Guest, 7}}, "12 01 00 00 00 06 00 00 00 00 02 07");

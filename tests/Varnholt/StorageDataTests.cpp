@@ -1,9 +1,13 @@
 #include "Engine/Files.h"
+#include "Scripts/Game/Constants/StorageKeys.h"
 #include "Support/EngineTest.h"
+#include "Varnholt/Authentication/AuthType.h"
 #include "Varnholt/StorageData/StorageDataManager.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <thread>
 
 using namespace Engine;
@@ -19,6 +23,34 @@ protected:
     StorageData() { Launch(); }
 
     std::string FileOf(const std::string& key) const { return DataFolder() + "/prefs_" + key + ".bytes"; }
+
+    /// Stores the value in one run and reads it in the next.
+    template <class T>
+    void ExpectStoredAs(const std::string& key, const T& value, const std::string& bytes) {
+        StorageDataManager().Set(key, value);
+        EXPECT_EQ(Files::Read(FileOf(key)), bytes) << key;
+        EXPECT_EQ(StorageDataManager().Get<T>(key), value) << key;
+    }
+};
+
+/// While it lives, no file of the process may grow beyond that many bytes, as on a disk that is nearly full.
+class DiskRoom {
+public:
+    explicit DiskRoom(rlim_t bytes) : _oldSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_oldLimit);
+        const rlimit limit{bytes, _oldLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskRoom() {
+        setrlimit(RLIMIT_FSIZE, &_oldLimit);
+        std::signal(SIGXFSZ, _oldSignal);
+    }
+    DiskRoom(const DiskRoom&) = delete;
+    DiskRoom& operator=(const DiskRoom&) = delete;
+
+private:
+    rlimit _oldLimit{};
+    void (*_oldSignal)(int);
 };
 
 TEST_F(StorageData, AValueIsInItsFileAtOnceAndLastsUntilItIsDeleted) {
@@ -67,6 +99,40 @@ TEST_F(StorageData, AFailedWriteIsLoggedAndTheRunKeepsTheValue) {
 
     EXPECT_EQ(CountLogged("prefs_id"), 1);
     EXPECT_EQ(storage.Get("id", 0), 5);
+}
+
+TEST_F(StorageData, AWriteThatRunsOutOfRoomLeavesTheOldValue) {
+    AllowError("prefs_id");
+    StorageDataManager storage;
+    storage.Set("id", 1);
+    {
+        const DiskRoom room(3);
+        storage.Set("id", 100000);
+    }
+
+    EXPECT_EQ(CountLogged("prefs_id"), 1);
+    EXPECT_EQ(Files::Read(FileOf("id")), "\x02\x01");
+    EXPECT_EQ(StorageDataManager().Get("id", 0), 1);
+}
+
+TEST_F(StorageData, TheGameKeysKeepTheirFilesAndBytes) {
+    namespace Keys = Game::Constants::StorageKeys;
+    EXPECT_THAT((std::vector<std::string_view>{Keys::kSettings, Keys::kAuthType, Keys::kAppleUserToken,
+                                               Keys::kFacebookUserToken, Keys::kMyWorkCategoriesData,
+                                               Keys::kImportItems, Keys::kLastImportedId, Keys::kTutorialCompleted,
+                                               Keys::kAudioData, Keys::kEnergyHint}),
+                testing::ElementsAre("settings", "auth_type", "apple_user_token", "facebook_user_token",
+                                     "my_work_categories_data", "import_items", "last_imported_id",
+                                     "tutorial_colmpleted", "audio_data", "energy_hint"));
+
+    using Varnholt::Authentication::AuthType;
+    ExpectStoredAs(Keys::kAuthType, AuthType::Guest, "\x13\x02\x00"s);
+    ExpectStoredAs(Keys::kAuthType, AuthType::Google, "\x13\x02\x03"s);
+    ExpectStoredAs(Keys::kTutorialCompleted, true, "\x01\x01"s);
+    ExpectStoredAs(Keys::kEnergyHint, 1, "\x02\x01"s);
+    ExpectStoredAs(Keys::kLastImportedId, 100000, "\x06\xA0\x86\x01\x00"s);
+    ExpectStoredAs(Keys::kImportItems, std::vector{100000, 100001},
+                   "\x10\x02\x00\x00\x00\x06\xA0\x86\x01\x00\x06\xA1\x86\x01\x00"s);
 }
 
 TEST_F(StorageData, ClearTakesOnlyTheKeysOfTheCurrentFolder) {

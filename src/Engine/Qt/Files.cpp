@@ -56,7 +56,10 @@ std::string Read(const std::string& file) {
 void Write(const std::string& file, std::string_view bytes) {
     QSaveFile output(Path(file));
     const auto size = static_cast<qint64>(bytes.size());
-    if (!output.open(QIODevice::WriteOnly) || output.write(bytes.data(), size) != size || !output.commit()) {
+    // Unbuffered, so that a short write shows in write()'s result: commit() overlooks one that happens while it
+    // flushes a buffer, and would put the cut-short file in place of the old one.
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || output.write(bytes.data(), size) != size ||
+        !output.commit()) {
         Fail("write", file, output.errorString());
     }
 }
