@@ -223,6 +223,41 @@ TEST_F(Painting, EffectsComeFromAPoolAndSkipBigBatches) {
     }
 }
 
+TEST_F(Painting, AnEffectSitsOnItsCellAndThePoolHandsBackTheOldestFirst) {
+    Start(MakeGame(140, Bands));
+    LookAt(WorldPointOf({40, 100}), 0.5f);
+    Player->PaintCell({40, 100});
+    const std::vector<Object> shown = FindAll("paintEffect");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_LT((CenterOf(shown[0]) - Player->PointOf({40, 100})).Length(), 1);
+
+    const auto pool = Find("field").GetComponent<Views::EffectsPool>();
+    const auto first = pool->GetObject("queue", 1);
+    const auto second = pool->GetObject("queue", 1);
+    EXPECT_TRUE(first.Created && second.Created);
+    pool->PutObject("queue", first.Object);
+    pool->PutObject("queue", second.Object);
+    const auto reused = pool->GetObject("queue", 1);
+    EXPECT_FALSE(reused.Created);
+    EXPECT_EQ(reused.Object, first.Object);
+
+    // An object put back without a key is not kept.
+    pool->PutObject("", reused.Object);
+    Step();
+    EXPECT_FALSE(reused.Object);
+    EXPECT_EQ(pool->GetObject("queue", 1).Object, second.Object);
+}
+
+TEST_F(Painting, ThePreviewGivesWayAtNineteenTwentiethsOfTheZoom) {
+    Start(MakeGame(140, Bands));
+    const auto field = Find("field").GetComponent<Views::GameFieldView>();
+    for (const auto [zoom, shown] : {std::pair{0.9499f, true}, {0.95f, false}, {0.3f, true}, {1.f, false}}) {
+        field->OnZoom(zoom);
+        EXPECT_EQ(static_cast<bool>(Find("preview")), shown) << zoom;
+        EXPECT_EQ(Find("cells").Get("_Transparent").As<float>(), zoom);
+    }
+}
+
 TEST_F(Painting, ArmingOneBoosterDisarmsTheOtherAndChoosingAColourDisarmsBoth) {
     Start(MakeGame(140, Bands));
     std::vector<bool> bombReports;
@@ -312,6 +347,32 @@ TEST_F(Painting, TheTexturesHoldEachCellsNumberAndPaint) {
     EXPECT_THAT(firstRow("_Progress"), ElementsAre(Color32(), wrongColor, Color32()));
     EXPECT_FLOAT_EQ(cells.Get("_HighLightX").As<float>(), 2.f / 6);
     EXPECT_FLOAT_EQ(cells.Get("_HighLightY").As<float>(), 4.f / 6);
+}
+
+TEST_F(Painting, EachNumberIsFoundOnTheSheetAndMatchesItsHighlight) {
+    struct Place {
+        int ColorId;
+        std::uint8_t Column;
+        std::uint8_t Row;
+    };
+    // Red is the left edge of the number's column, green the lower edge of its row, both in sixths.
+    constexpr std::array kPlaces{
+        Place{0, 0, 213},    Place{5, 213, 213}, Place{6, 0, 170}, Place{7, 43, 170}, Place{8, 85, 170},
+        Place{15, 128, 128}, Place{29, 213, 43}, Place{30, 0, 0},  Place{35, 213, 0},
+    };
+    constexpr int kCount = std::ssize(kPlaces);
+    Start(MakeGame(kCount, [&](int x, int) { return kPlaces.at(x).ColorId; }));
+
+    const Object cells = Find("cells");
+    const auto texels = cells.Get("_Pattern").As<Image>().GetSprite().GetTexture()->GetPixels({0, 0, kCount, 1});
+    for (int x = 0; x < kCount; ++x) {
+        const Place& place = kPlaces[x];
+        EXPECT_EQ(texels[x], (Color32{place.Column, place.Row, 0, 255})) << place.ColorId;
+        // The shader compares the two, so they may differ by no more than the rounding to 8 bits.
+        Controller->SetCurrentColor(place.ColorId);
+        EXPECT_NEAR(cells.Get("_HighLightX").As<float>() * 255, place.Column, 0.5f) << place.ColorId;
+        EXPECT_NEAR(cells.Get("_HighLightY").As<float>() * 255, place.Row, 0.5f) << place.ColorId;
+    }
 }
 
 TEST_F(Painting, LightColoursGetBlackNumbersAndDarkOnesLighterEffects) {

@@ -51,6 +51,27 @@ TEST_F(PanAndZoom, ATouchThatBeganOnTheControlsNeverPans) {
     EXPECT_EQ(Size(), 0.5f);
 }
 
+TEST_F(PanAndZoom, TheMousePansAsAFingerDoes) {
+    LookAt({0.2f, 0}, 0.5f);
+    const Vector2 held = Under(kCenter);
+    MouseDown(kCenter);
+    MouseMove(kCenter + Vector2{60, 40});
+    EXPECT_LT((Under(kCenter + Vector2{60, 40}) - held).Length(), 1e-4);
+    MouseUp();
+    EXPECT_EQ(PaintedCount(), 0);
+}
+
+TEST_F(PanAndZoom, ATouchpadPinchZoomsAboutThePointer) {
+    const Vector2 pointer{300, 1300};
+    const Vector2 held = Under(pointer);
+    TouchpadPinch(pointer, 2);
+    EXPECT_FLOAT_EQ(Size(), 2.5f);
+    EXPECT_LT((Under(pointer) - held).Length(), 1e-4);
+
+    TouchpadPinch(pointer, 0.1f);
+    EXPECT_EQ(Size(), 5);
+}
+
 TEST_F(PanAndZoom, TheWheelZoomsAboutThePointerAllTheWayIn) {
     const Vector2 pointer{300, 1300};
     const Vector2 held = Under(pointer);

@@ -97,6 +97,8 @@ public:
     void MouseMove(Engine::Vector2 point);
     void MouseUp();
     void Wheel(Engine::Vector2 point, int steps);
+    /// Two fingers on a touchpad spread apart until what lies between them is growth times as big.
+    void TouchpadPinch(Engine::Vector2 point, float growth);
     /// Types into whatever has the focus; '\b' is the backspace key.
     void Type(const std::string& text);
 

@@ -1,6 +1,7 @@
 #include "Engine/Qt/Items.h"
 #include "Support/EngineTestParts.h"
 
+#include <QNativeGestureEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -142,6 +143,14 @@ void EngineTest::Wheel(Vector2 point, int steps) {
     const QPointF position = ToWindow(point);
     QWheelEvent event(position, Window()->mapToGlobal(position), {}, {0, steps * QWheelEvent::DefaultDeltasPerStep},
                       Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(Window(), &event);
+    Step();
+}
+
+void EngineTest::TouchpadPinch(Vector2 point, float growth) {
+    const QPointF position = ToWindow(point);
+    QNativeGestureEvent event(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, position, position,
+                              Window()->mapToGlobal(position), growth - 1, {});
     QCoreApplication::sendEvent(Window(), &event);
     Step();
 }
