@@ -1,12 +1,17 @@
+#include "Engine/Files.h"
+#include "Engine/Jobs.h"
 #include "Platform/AppSettings.h"
 #include "Platform/StoreReview.h"
 #include "Scripts/Game/Audio/AudioManager.h"
+#include "Scripts/Game/Common/ContentRoot.h"
 #include "Scripts/Game/Managers/ProgressComponent.h"
 #include "Scripts/Localization/ScriptLocalization.h"
 #include "Support/GameTest.h"
+#include "Varnholt/Notification/DefaultSerializer.h"
 #include "Varnholt/Notification/NotificationsManager.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 using namespace Engine;
 using namespace std::chrono;
@@ -79,15 +84,28 @@ TEST_F(States, WithoutAGiftTheTutorialLeadsToTheLobby) {
     MoveOn(StateType::TutorialState, StateType::LobbyState);
 }
 
-TEST_F(States, EachStartSchedulesTwoReminders) {
+TEST_F(States, EachStartSchedulesTwoRemindersAndCancelsNoneOfTheEarlierOnes) {
     LaunchWithConsent();
-    std::vector<std::pair<std::string, long>> reminders;
-    for (const auto& pending : Service<Varnholt::Notification::NotificationsManager>().PendingNotifications) {
-        const auto wait = *pending.Notification->DeliveryTime() - Clock::ToLocal(Clock::Now());
-        reminders.emplace_back(pending.Notification->Title(), round<hours>(wait).count());
+    const LocalDateTime start = Clock::ToLocal(Clock::Now());
+    Service<Common::ContentRoot>().EventOnApplicationFocus(false);
+
+    const auto saved = Varnholt::Notification::DefaultSerializer(Files::Combine(DataFolder(), "notifications.bin"))
+                           .Deserialize(*Service<Varnholt::Notification::NotificationsManager>().Platform);
+    std::vector<std::tuple<std::string, std::string, std::string, std::string, std::optional<int>, long>> reminders;
+    for (const auto& reminder : saved) {
+        EXPECT_TRUE(reminder->Id());
+        reminders.emplace_back(reminder->Title(), reminder->Body(), reminder->Subtitle(), reminder->Group(),
+                               reminder->BadgeNumber(), round<hours>(*reminder->DeliveryTime() - start).count());
     }
-    EXPECT_THAT(reminders, ElementsAre(Pair(ScriptLocalization::notification_day_2_title(), 72),
-                                       Pair(ScriptLocalization::notification_day_5_title(), 120)));
+    using namespace ScriptLocalization;
+    EXPECT_THAT(reminders, ElementsAre(std::tuple(notification_day_2_title(), notification_day_2_description(), "",
+                                                  "notificationChannel", 0, 72),
+                                       std::tuple(notification_day_5_title(), notification_day_5_description(), "",
+                                                  "notificationChannel", 0, 120)));
+
+    Restart();
+    Jobs::Drain(Jobs::Queue::Files);
+    EXPECT_EQ(nlohmann::json::parse(Files::Read(Files::Combine(DataFolder(), "reminders.json"))).size(), 4u);
 }
 
 TEST_F(States, SwitchesStartOnAndKeepWhatWasStored) {

@@ -101,6 +101,10 @@ TEST_F(ConnectivityWatch, AlertsOncePerSceneWhoeverAsksAndItsButtonRestarts) {
     IsNetworkUp = false;
     StartWatch();
     ASSERT_TRUE(Find("AlertDialog"));
+    for (const char* term :
+         {"internet_connection_title", "internet_connection_description", "internet_connection_button"}) {
+        EXPECT_TRUE(FindText(Localization::Translate(term))) << term;
+    }
     InternetConnectionComponent::ShowPopup();
     Wait(6);
     EXPECT_EQ(FindAll("AlertDialog").size(), 1u);

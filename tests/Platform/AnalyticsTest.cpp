@@ -26,7 +26,7 @@ TEST_F(Analytics, EventsReachBothClientsOnceTheCheckHasPassed) {
 
     EXPECT_THAT(ReadLog(),
                 MatchesRegex("[^ ]+Z analytics on_shop_click\n[^ ]+Z attribution on_shop_click on_shop_click=1\n"));
-    EXPECT_EQ(CountLogged(" === Analytics Event on_shop_click will be send === "), 1);
+    EXPECT_EQ(CountLogged("<color=yellow> === Analytics Event on_shop_click will be send === </color>"), 1);
 }
 
 TEST_F(Analytics, AFailedCheckIsLoggedOnceAndSilencesTheRun) {

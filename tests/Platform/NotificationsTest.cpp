@@ -1,4 +1,5 @@
 #include "Platform/DevicesTest.h"
+#include "Platform/NotificationCenter.h"
 #include "Varnholt/Notification/NotificationsManager.h"
 
 using namespace Engine;
@@ -137,6 +138,41 @@ TEST_F(Notifications, TheDesktopShowsWhatFallsDueWhileTheGameRunsAlsoInALaterRun
     Wait(2);
     EXPECT_THAT(Outside->Notifications, ElementsAre(Pair(added, "added and replaced")));
     EXPECT_THAT(delivered, ElementsAre("kept"));
+}
+
+TEST_F(Notifications, TheGameHasOneChannelThatPopsUpAndShowsOnTheLockScreen) {
+    struct ChannelRecorder : Platform::NotificationCenter {
+        void RegisterChannel(const Platform::NotificationChannel& channel) override { Channels.push_back(channel); }
+        int Send(const Platform::Notification&, const std::string& channelId) override {
+            SentOn.push_back(channelId);
+            return 7;
+        }
+        void SendWithId(const Platform::Notification&, const std::string&, int) override {}
+        void CancelScheduled(int) override {}
+        void CancelDisplayed(int) override {}
+        void CancelAllScheduled() override {}
+        void CancelAllDisplayed() override {}
+
+        std::vector<Platform::NotificationChannel> Channels;
+        std::vector<std::string> SentOn;
+    } center;
+
+    Manager->Init(Focus);
+    EXPECT_EQ(Schedule("reminder", 3), 7);
+    Manager->Dispose();
+
+    ASSERT_EQ(center.Channels.size(), 1u);
+    const Platform::NotificationChannel& channel = center.Channels[0];
+    EXPECT_EQ(std::tie(channel.Id, channel.Name, channel.Description),
+              std::tuple("notificationChannel"s, "game"s, "notification"s));
+    EXPECT_EQ(channel.Importance, 4);
+    EXPECT_EQ(channel.LockScreenVisibility, 1);
+    EXPECT_FALSE(channel.CanBypassDoNotDisturb);
+    EXPECT_TRUE(channel.CanShowBadge);
+    EXPECT_FALSE(channel.EnableLights);
+    EXPECT_TRUE(channel.EnableVibration);
+    EXPECT_THAT(channel.VibrationPattern, IsEmpty());
+    EXPECT_THAT(center.SentOn, ElementsAre("notificationChannel"));
 }
 
 TEST_F(Notifications, MisuseIsRefused) {
