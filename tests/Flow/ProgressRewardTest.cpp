@@ -42,10 +42,13 @@ TEST_F(ProgressRewards, TheBackendAcceptsEveryDraw) {
     for (int round = 0; round < 12; ++round) {
         for (const auto& [progress, count] : {std::pair{25, 1}, {50, 2}, {75, 2}, {100, 3}}) {
             const RewardSet rewards = Rewards().GetRandomCurrencyId(Rewards().GetRewardsAmount(progress));
-            ASSERT_THAT(rewards, SizeIs(count));
+            std::set<std::string> codes;
             for (const auto& [code, amount] : rewards) {
+                codes.insert(code);
                 drawn.emplace(code, amount);
             }
+            ASSERT_THAT(rewards, SizeIs(count));
+            ASSERT_THAT(codes, SizeIs(count));
             ASSERT_TRUE(Rewards().OnClaimClick(rewards, false, progress));
             Step(2);
         }

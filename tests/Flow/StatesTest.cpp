@@ -124,6 +124,30 @@ TEST_F(States, SwitchesStartOnAndKeepWhatWasStored) {
     EXPECT_FALSE(Locator().VibrationIsOn);
 }
 
+TEST_F(States, EachEntryIsLogged) {
+    const auto entries = [this] {
+        std::vector<int> counts;
+        for (const char* state : {"AuthState", "LoadingState", "LobbyState", "GameState"}) {
+            counts.push_back(CountLogged(std::string("Enter ") + state));
+        }
+        return counts;
+    };
+    LaunchIntoLobby();
+    EXPECT_THAT(entries(), ElementsAre(1, 1, 1, 0));
+    EnterGame();
+    LeaveGame();
+    EXPECT_THAT(entries(), ElementsAre(1, 1, 2, 1));
+}
+
+TEST_F(States, TheEndOfLoadingKeepsTheUiAboveTheSafeArea) {
+    LaunchIntoMainScene({.WindowSize = {432, 936}});
+    EXPECT_NEAR(Service<Common::ContentRoot>().GetRealScreenSize().Y, 2340, 2);
+
+    Server.Restore("Login");
+    WaitForState(StateType::TutorialState);
+    EXPECT_NEAR(Service<Common::ContentRoot>().GetRealScreenSize().Y, 2340 * 0.985f, 2);
+}
+
 TEST_F(States, ASecondRequestToMoveOnIsIgnored) {
     LaunchIntoLobby();
     EnterGame();
@@ -176,6 +200,20 @@ TEST_F(States, AnOutdatedAppIsSentToTheStoreAndGetsNoHint) {
     EXPECT_THAT(Outside->OpenedAddresses, ElementsAre(Platform::AppSettings::Current().StoreAddress));
     EXPECT_TRUE(FindText(ScriptLocalization::version_check_title()));
     EXPECT_FALSE(Service<StorageDataManager>().Has("energy_hint"));
+}
+
+TEST_F(States, AVersionThatIsNoneSkipsTheCheck) {
+    Server.Player().SkipDailyGift();
+    for (const std::string settings : {R"({})", R"({"VersionAndroid": ""})", R"({"VersionAndroid": "7"})",
+                                       R"({"VersionAndroid": "2.x"})", R"({"VersionAndroid": "1.2.3.4.5"})"}) {
+        Server.SetTitleData("GeneralGameSettings", settings);
+        LaunchAsReturningPlayer();
+        Service<StorageDataManager>().Delete("energy_hint");
+        WaitForState(StateType::LobbyState);
+
+        EXPECT_TRUE(IsOpen(WindowId::EnergyHintWindow)) << settings;
+        EXPECT_FALSE(FindText(ScriptLocalization::version_check_title())) << settings;
+    }
 }
 
 } // namespace

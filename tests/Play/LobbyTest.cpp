@@ -5,6 +5,7 @@
 #include "Scripts/Game/Managers/ServerRequestManager.h"
 #include "Scripts/Game/Windows/LobbyNewWindow/LobbyNewWindowController.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace Engine;
@@ -33,6 +34,15 @@ TEST_F(LobbyTest, TheHudShowsTheProfileAndFollowsItsBalances) {
     Service<Game::Managers::ServerRequestManager>().GetUserInventory();
     EXPECT_TRUE(TextAppears("77"));
     EXPECT_TRUE(FindText("19"));
+}
+
+TEST_F(LobbyTest, TheLevelBarIsFullAtItsGoalOrWithoutOne) {
+    for (const char* statistics : {R"({"CurrentLevel": 5, "CurrentExperience": 40, "ExperienceForNextLevel": 0})",
+                                   R"({"CurrentLevel": 5, "CurrentExperience": 90, "ExperienceForNextLevel": 60})"}) {
+        Server.AnswerWith("GetStatistics", fmt::format(R"({{"Statistics": {}}})", statistics));
+        LaunchIntoLobby();
+        EXPECT_EQ(Slider(Find("hud/levelBar")).GetValue(), 1) << statistics;
+    }
 }
 
 TEST_F(LobbyTest, OwnedPatternsAreRefilledFromTheProfile) {
