@@ -91,6 +91,21 @@ TEST_F(GameWindow, AMilestoneIsSavedAtOnceAndOfferedOnceAndOneJumpedOverNever) {
     EXPECT_TRUE(Saved().ClaimedReward_75);
 }
 
+TEST_F(GameWindow, APatternReopenedInsideABandWithItsFlagClearOffersThatMilestoneAtOnce) {
+    LaunchIntoLobby();
+    const auto picture = Stripe({60, 40});
+    const auto game = Await(Locator().ProgressComponent->CreateData(kPatternId, picture));
+    const int rowStart = 60 * 100;
+    std::copy_n(game->TargetData->Pixels.begin() + rowStart, 60, game->TargetProgressData->Pixels.begin() + rowStart);
+    Play(picture);
+
+    EXPECT_TRUE(FindText("50% done!"));
+    EXPECT_THAT(ShownMarkers(), ElementsAre(75, 100));
+    EXPECT_TRUE(Saved().ClaimedReward_50);
+    ClaimMilestone();
+    EXPECT_FALSE(Saved().ClaimedReward_25);
+}
+
 TEST_F(GameWindow, PaintSurvivesLeavingARestartAndQuitting) {
     LaunchIntoLobby();
     const auto picture = Stripe({100});
@@ -136,10 +151,15 @@ TEST_F(GameWindow, TheLastCellSavesRefreshesTheThumbnailAndEarnsTheRewards) {
     EXPECT_EQ(Profile().CurrentExperience, Server.Player().Statistic("CurrentExperience"));
 }
 
-TEST_F(GameWindow, ANarrowPatternCompletesWithoutMilestonesOrRewards) {
+TEST_F(GameWindow, ANarrowPatternCompletesWithoutMilestonesOrRewardsAndIsSavedAtOnce) {
     LaunchIntoLobby();
-    Play(Stripe({99}));
+    Play(Stripe({98, 1}));
     Player->FinishColor(0);
+    Player->PaintCell({98, 60});
+    Step(5);
+    EXPECT_TRUE(Find("PatternCompleteWindow"));
+    EXPECT_EQ(Saved().Percents, 100);
+    EXPECT_EQ(Saved().Pixels, Game->TargetProgressData->Pixels);
     Tap("PatternCompleteWindow/back");
     WaitForState(StateType::LobbyState);
 
@@ -183,6 +203,31 @@ TEST_F(GameWindow, LeavingRunsOnceAndLeavesNothingOverTheLobby) {
     EXPECT_TRUE(Flow().IsIn(StateType::LobbyState));
     EXPECT_EQ(CountLogged("Enter GameState"), 1);
     EXPECT_FALSE(Find("SettingsWindow"));
+}
+
+TEST_F(GameWindow, TheFieldArrivesAtHalfASecondUnderThePreloaderThatLeavesAtOne) {
+    LaunchIntoLobby();
+    Support::BeginPattern(*this, kPatternId, Stripe({100}));
+    ASSERT_TRUE(WaitUntil([&] { return bool(Find("GameWindow")); }));
+    const auto shows = [&](const char* name) { return bool(Find(name)); };
+
+    Wait(0.45);
+    EXPECT_FALSE(shows("field"));
+    Wait(0.1);
+    EXPECT_TRUE(shows("field"));
+    EXPECT_TRUE(shows("PreloaderWindow"));
+    Wait(0.4);
+    EXPECT_TRUE(shows("PreloaderWindow"));
+    Wait(0.1);
+    EXPECT_FALSE(shows("PreloaderWindow"));
+}
+
+TEST_F(GameWindow, ADevelopmentBuildOffersTheCheatThatLeavesOneCell) {
+    LaunchIntoLobby({.IsDevBuild = true});
+    Play(Stripe({100}));
+    Tap("cheat");
+    EXPECT_EQ(Game->TargetProgressData->Percents, 99);
+    EXPECT_FALSE(Find("PatternCompleteWindow"));
 }
 
 TEST_F(GameWindow, WhileInputIsLockedTheFieldTakesNoPaint) {

@@ -118,9 +118,9 @@ private:
     }
 
     void PatternComplete(const std::shared_ptr<Data::GameData>& game) {
+        // The last batch may be short of a save, and a lost last cell would pay the rewards again. The complete window
+        // refreshes the thumbnail itself before it shows it.
         OnSave();
-        // The next window shows the thumbnail, which must be whole even if that write is slow or fails.
-        RefreshThumbnail(*game);
 
         const auto data = std::make_shared<PatternCompleteWindow::PatternCompleteWindowData>();
         data->GameData = game;

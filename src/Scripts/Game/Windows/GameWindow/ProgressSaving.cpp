@@ -17,7 +17,7 @@ Future<> WriteProgress(const Data::GameData& game) {
                                 PatternFolder::kProgress);
 }
 
-void RefreshThumbnail(const Data::GameData& game) {
+static void RefreshThumbnail(const Data::GameData& game) {
     ServiceLocator::Instance()->TextureCach->UpdateProgressTexture(game.TargetMeta->PatternId, game.TargetData,
                                                                    game.TargetProgressData);
 }
