@@ -1,3 +1,4 @@
+#include "Platform/JavaBridge.h"
 #include "Scripts/Game/Managers/LoaderManager.h"
 #include "Scripts/Game/Managers/ServerRequestManager.h"
 #include "Scripts/Game/ServerSettings/TitleRecords.h"
@@ -45,6 +46,7 @@ TEST_P(StartUpOn, FillsEveryRecord) {
     player.SetName("Ада", 7);
     player.CompletePatterns(2);
     player.SetLevel(4, 30);
+    player.AwardTourneyPlace(2);
     for (const auto& [currency, amount] : {std::pair{"CN", 11}, {"BM", 12}, {"HN", 13}, {"FC", 14}, {"EN", 15}}) {
         player.SetBalance(currency, amount);
     }
@@ -60,8 +62,8 @@ TEST_P(StartUpOn, FillsEveryRecord) {
     EXPECT_EQ(profile.UserAccountInfo.PlayerId, player.PlayerId());
     EXPECT_EQ(Locator().UserId, player.PlayerId());
     EXPECT_THAT((std::array{profile.CurrentLevel, profile.CurrentExperience, profile.ExperienceForNextLevel,
-                            profile.PatternsCompleted}),
-                ElementsAre(4, 30, 250, 2));
+                            profile.PatternsCompleted, profile.HaveTourneyRewards}),
+                ElementsAre(4, 30, 250, 2, 2));
     EXPECT_THAT((std::array{profile.CoinsAmount, profile.BombsAmount, profile.HintAmount, profile.FinishColorAmount,
                             profile.EnergyAmount}),
                 ElementsAre(11, 12, 13, 14, 15));
@@ -170,6 +172,7 @@ TEST_F(StartUp, ReportsARefusedSignIn) {
     EXPECT_EQ(CountLogged("Authenticate Fail! Error code - 409, the line is down"), 1);
     EXPECT_TRUE(Flow().IsIn(StateType::AuthState));
     EXPECT_EQ(Service<StorageDataManager>().Get("auth_type", AuthType::Google), AuthType::Guest);
+    EXPECT_EQ(CountLogged(Platform::JavaBridge::Current().ReadDeviceId()), 0) << "whoever knows it owns the account";
 }
 
 TEST_F(StartUp, DoesNotSignInWithoutANetwork) {

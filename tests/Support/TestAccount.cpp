@@ -93,6 +93,11 @@ void TestAccount::CompletePatterns(int count) {
     }
 }
 
+void TestAccount::AwardTourneyPlace(int place) {
+    _backend.Database().Run("INSERT INTO prizes (player, week, place) VALUES (" + kPlayerRow + ", 0, ?)",
+                            {PlayerId(), place});
+}
+
 void TestAccount::SkipDailyGift() {
     Call("ExecuteFunction", R"({"Name": "CheckDailyNewRewardHandler"})");
     if (UserData("IsRewardAvailable") == "True") {

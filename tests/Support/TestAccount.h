@@ -30,6 +30,8 @@ public:
     void SetUserData(const std::string& key, const std::string& text);
     /// Scores on both leaderboards, and earns the experience.
     void CompletePatterns(int count);
+    /// A finished tourney has left the prize of this place waiting.
+    void AwardTourneyPlace(int place);
     /// Claims today's gift if it is waiting, and leaves the balances as they were.
     void SkipDailyGift();
 

@@ -8,8 +8,9 @@ namespace {
 
 using nlohmann::json;
 
-std::string Dump(const json& body) {
-    return body.dump(-1, ' ', false, json::error_handler_t::replace);
+template <class Json = json>
+std::string Dump(const Json& body) {
+    return body.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace
@@ -43,10 +44,12 @@ std::string Encode(const GetLeaderboardAroundPlayerRequest& request) {
 }
 
 std::string Encode(const ExecuteFunctionRequest& request) {
-    json body = {{"Name", request.Name}, {"RecordEvent", request.RecordEvent}};
+    // Ordered, so that a parameter reaches the server with its keys in the order in which the game wrote them.
+    nlohmann::ordered_json body = {{"Name", request.Name}};
     if (request.Parameter) {
-        body["Parameter"] = json::parse(*request.Parameter);
+        body["Parameter"] = nlohmann::ordered_json::parse(*request.Parameter);
     }
+    body["RecordEvent"] = request.RecordEvent;
     return Dump(body);
 }
 
