@@ -16,7 +16,9 @@ protected:
         Support::PageThroughTutorial(*this);
         Tap("DailyNewRewardWindow/box1");
         Tap("DailyNewRewardWindow/claim");
+        const auto stored = StoredValues();
         Tap("EnergyHintWindow/close");
+        EXPECT_EQ(StoredValues(), stored);
         EXPECT_TRUE(WaitUntil([this] { return !Find("EnergyHintWindow") && IsReachable(Find("catalogue/pattern")); }));
     }
 
