@@ -16,7 +16,18 @@ protected:
         Support::PageThroughTutorial(*this);
         Tap("DailyNewRewardWindow/box1");
         Tap("DailyNewRewardWindow/claim");
+        const auto stored = StoredValues();
         Tap("EnergyHintWindow/close");
+        EXPECT_EQ(StoredValues(), stored);
+        EXPECT_TRUE(WaitUntil([this] { return !Find("EnergyHintWindow") && IsReachable(Find("catalogue/pattern")); }));
+    }
+
+    /// The profile's progress beside the backend's, which a restart reads afresh.
+    std::map<std::string, std::pair<int, int>> Progress() {
+        const auto& profile = Profile();
+        return {{"CurrentLevel", {profile.CurrentLevel, Server.Player().Statistic("CurrentLevel")}},
+                {"CurrentExperience", {profile.CurrentExperience, Server.Player().Statistic("CurrentExperience")}},
+                {"PatternsCompleted", {profile.PatternsCompleted, Server.Player().Statistic("PatternsCompleted")}}};
     }
 
     /// Gives the number of milestones that were offered. The first is claimed after a video.
@@ -31,7 +42,11 @@ protected:
                 Tap("LevelUpPanel/ok");
             }
             if (Find("ProgressRewardPanel")) {
-                Tap(milestones++ == 0 ? "ProgressRewardPanel/claimForVideo" : "ProgressRewardPanel/claim");
+                const bool forVideo = milestones++ == 0;
+                Tap(forVideo ? "ProgressRewardPanel/claimForVideo" : "ProgressRewardPanel/claim");
+                if (forVideo) {
+                    EXPECT_TRUE(WaitUntil([this] { return bool(Find("RewardedVideo")); }));
+                }
                 EXPECT_TRUE(WaitUntil([this] { return !Find("ProgressRewardPanel"); }));
             }
         }
@@ -61,7 +76,11 @@ TEST_F(MainRoad, ANewcomerFinishesAPatternAndFindsEverythingAgainAfterARestart) 
     WaitForState(StateType::LobbyState);
     EXPECT_TRUE(WaitUntil([this] { return FindAll("catalogue/pattern/complete").size() == 1; }));
     EXPECT_EQ(ProfileBalances(), earned);
+    EXPECT_EQ(ProfileBalances(), BackendBalances());
     EXPECT_EQ(Profile().PatternsCompleted, 1);
+    for (const auto& [counter, values] : Progress()) {
+        EXPECT_EQ(values.first, values.second) << counter;
+    }
     EXPECT_EQ(Text(Find("hud/level")).GetText(), "2");
     EXPECT_TRUE(FindText(std::to_string(Server.Player().Balance("CN"))));
     EXPECT_TRUE(FindText(std::to_string(Server.Player().Balance("EN"))));
