@@ -61,23 +61,28 @@ void MeasureLoad(const std::string& address, Figures& figures) {
     figures["server_p99_ms"] = Percentile(times, 0.99);
 }
 
-void MeasureLeaderboard(const std::string& address, Figures& figures) {
+void MeasureLeaderboard(const std::string& address, int deepPosition, Figures& figures) {
     Milliseconds times;
-    const Support::Player last(TimedConnection(address, times), 0);
-    last.Do("PatternCompleteHandler");
-    if (Bench::ReadOwnRank(last, "PatternsCompleted") != kAccounts) {
+    const Support::Player newest(TimedConnection(address, times), 0);
+    const Support::Player deep(TimedConnection(address, times), Bench::kDeepDevice);
+    newest.Do("PatternCompleteHandler");
+    if (Bench::ReadOwnRank(newest, "PatternsCompleted") != kAccounts) {
         throw std::runtime_error("The newest player does not stand behind the whole crowd");
     }
-    const auto measure = [&](const std::string& name, auto read) {
+    if (Bench::ReadOwnRank(deep, "PatternsCompleted") != deepPosition) {
+        throw std::runtime_error("The deep player does not stand where the crowd was made to put it");
+    }
+    const auto measure = [&](const std::string& name, const Support::Player& player, auto read) {
         times.clear();
         for (int i = 0; i < kReads; ++i) {
-            read(last, "PatternsCompleted");
+            read(player, "PatternsCompleted");
         }
         figures[name + "_median_ms"] = Percentile(times, 0.5);
         figures[name + "_p99_ms"] = Percentile(times, 0.99);
     };
-    measure("top21", Bench::ReadTop21);
-    measure("own_rank", Bench::ReadOwnRank);
+    measure("top21", newest, Bench::ReadTop21);
+    measure("own_rank", newest, Bench::ReadOwnRank);
+    measure("deep_rank", deep, Bench::ReadOwnRank);
 }
 
 Figures Measure() {
@@ -85,14 +90,14 @@ Figures Measure() {
     const QString here = QCoreApplication::applicationDirPath();
     const QTemporaryDir folder(here + "/backend-bench-XXXXXX");
     const std::string database = folder.filePath("crowd.sqlite").toStdString();
-    Bench::CreateCrowdedDatabase(database, kAccounts);
+    const int deepPosition = Bench::CreateCrowdedDatabase(database, kAccounts);
 
     Support::ServerProcess server(database, (here + "/../share/stitchery/content").toStdString());
     if (server.Address().empty()) {
         throw std::runtime_error("The server did not start: " + server.Errors());
     }
     Figures figures;
-    MeasureLeaderboard(server.Address(), figures);
+    MeasureLeaderboard(server.Address(), deepPosition, figures);
     MeasureLoad(server.Address(), figures);
     return figures;
 }

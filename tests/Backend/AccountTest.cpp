@@ -1,5 +1,6 @@
 #include "Backend/Support/RulesTest.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -131,10 +132,21 @@ TEST_P(Accounts, ADatabaseFaultFailsTheCallAndTheServiceRecovers) {
     EXPECT_EQ(player.Try("PatternCompleteHandler"), 200);
 }
 
-TEST_P(Accounts, ADatabaseOfANewerVersionIsLeftAlone) {
+TEST_P(Accounts, ADatabaseThatIsNotOursIsLeftAlone) {
     Backend::Database(Address).RunOnce("INSERT INTO schema_versions VALUES (1000)");
     EXPECT_THAT([&] { Backend::Service(Address, Content); },
                 testing::ThrowsMessage<Backend::DatabaseError>(HasSubstr("newer version")));
+
+    // Another program's tables, in a file or a schema of their own.
+    const TemporaryDatabase otherFile;
+    const std::string other = Cluster ? Address + "&options=-csearch_path%3Dother" : otherFile.Path();
+    Backend::Database(Address).RunOnce(Cluster ? "CREATE SCHEMA other" : "SELECT 1");
+    Backend::Database(other).RunOnce("CREATE TABLE notes (line TEXT)");
+    EXPECT_THAT([&] { Backend::Service(other, Content); },
+                testing::ThrowsMessage<Backend::DatabaseError>(HasSubstr("tables that Stitchery did not make")));
+    for (const char* ours : {"schema_versions", "players"}) {
+        EXPECT_THROW(Backend::Database(other).RunOnce(fmt::format("SELECT * FROM {}", ours)), Backend::DatabaseError);
+    }
 }
 
 } // namespace

@@ -161,6 +161,11 @@ void Database::Commit() {
     RunOnce("COMMIT");
 }
 
+bool Database::HoldsNoTables() {
+    return Integer(_isPostgres ? "SELECT COUNT(*) FROM pg_tables WHERE schemaname = current_schema()"
+                               : "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'") == 0;
+}
+
 std::string Database::ForUpdate() const {
     // A SQLite transaction holds the whole file.
     return _isPostgres ? " FOR UPDATE" : "";

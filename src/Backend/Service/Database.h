@@ -48,6 +48,9 @@ public:
     /// Returns once the transaction is on disk.
     void Commit();
 
+    /// Whether the database, or on PostgreSQL the schema in use, holds no tables yet.
+    bool HoldsNoTables();
+
     /// The clause that keeps the selected rows from other transactions.
     std::string ForUpdate() const;
     /// The type of a primary key that the database counts up.

@@ -79,10 +79,15 @@ const std::vector<Migration> kMigrations = {{
 
 void MigrateSchema(Database& database) {
     database.BeginAlone();
+    // Tables without a version are another program's, and ours would be mixed in among them.
+    const bool isNew = database.HoldsNoTables();
     database.RunOnce("CREATE TABLE IF NOT EXISTS schema_versions (version INTEGER PRIMARY KEY)");
     std::int64_t version = database.Integer("SELECT COALESCE(MAX(version), 0) FROM schema_versions");
     if (version > std::ssize(kMigrations)) {
         throw DatabaseError(fmt::format("it was written by a newer version of Stitchery (schema {})", version));
+    }
+    if (version == 0 && !isNew) {
+        throw DatabaseError("it holds tables that Stitchery did not make");
     }
     while (version < std::ssize(kMigrations)) {
         for (const char* statement : kMigrations.at(version)) {
