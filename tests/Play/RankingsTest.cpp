@@ -107,6 +107,7 @@ TEST_F(Rankings, TheLeaderboardGivesMedalsToTheFirstThree) {
     LaunchAt(1, 4);
     Open("leaderboard");
     EXPECT_EQ(Row(0), "* | medal 1 | Me | Stitched: 2");
+    EXPECT_NEAR(List()->GetPositionInView(0), 0, 1);
     EXPECT_EQ(Row(2), "medal 3 | Rival 3 | Stitched: 1");
     EXPECT_EQ(Row(3), "4 | Rival 4 | Stitched: 1");
     EXPECT_FALSE(Find("ownRow"));
@@ -116,6 +117,7 @@ TEST_F(Rankings, TheLeaderboardScrollsToThePlayerAndRefillsTheRowsItReuses) {
     LaunchAt(15, 21);
     Open("leaderboard");
     EXPECT_EQ(Row(14), "* | 15 | Me | Stitched: 1");
+    EXPECT_EQ(Row(0), "") << "scrolled as far down as the list goes";
     EXPECT_FALSE(Find("ownRow"));
 
     SwipeList(false);
