@@ -76,15 +76,29 @@ TEST_F(TourneyClock, CountsDownToAMinutePastTheResetAndThenFindsThePrize) {
     EXPECT_EQ(Server.CountOf("GetStatistics"), 2);
 }
 
-TEST_F(TourneyClock, StopsWhenTheWinnerCheckFails) {
+struct FailedCheck {
+    std::string Failing;
+    int LeaderboardReads;
+    int InventoryReads;
+};
+
+class TourneyWinnerCheck : public TourneyClock, public WithParamInterface<FailedCheck> {};
+
+TEST_P(TourneyWinnerCheck, StopsTheCountdownWhenAReadFails) {
     Enter(5);
     LaunchBeforeReset(20s);
-    Server.Fail("GetStatistics");
+    Server.Fail(GetParam().Failing);
     Skip(90s);
     ExpectUnavailable();
     EXPECT_EQ(Server.CountOf("GetStatistics"), 2);
-    EXPECT_EQ(Server.CountOf("GetLeaderboard"), 1);
+    EXPECT_EQ(Server.CountOf("GetLeaderboard"), GetParam().LeaderboardReads);
+    EXPECT_EQ(Server.CountOf("GetInventory"), GetParam().InventoryReads);
 }
+
+// Without the statistics the check ends there; without the leaderboard it still refreshes the currencies.
+INSTANTIATE_TEST_SUITE_P(, TourneyWinnerCheck,
+                         Values(FailedCheck{"GetStatistics", 1, 1}, FailedCheck{"GetLeaderboard", 2, 2}),
+                         [](const auto& info) { return info.param.Failing; });
 
 TEST_F(TourneyClock, NeedsFivePlayers) {
     Enter(4);

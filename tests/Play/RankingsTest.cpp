@@ -53,6 +53,17 @@ protected:
         return steps;
     }
 
+    /// Swipes the list by finger until it stands at its end, or at its top.
+    void SwipeList(bool towardEnd) {
+        const Vector2 center = CenterOf(Find("list"));
+        const Vector2 reach{0, towardEnd ? 250.f : -250.f};
+        for (int swipe = 0; swipe < 8; ++swipe) {
+            Drag(center - reach, center + reach);
+            Wait(0.2);
+        }
+        Wait(1.5);
+    }
+
     Engine::Ref<RecyclingList> List() { return Find("list").GetComponent<RecyclingList>(); }
     /// Empty for a row that is out of view.
     std::string Row(int index) { return Describe(List()->GetShownCell(index)); }
@@ -86,8 +97,7 @@ TEST_F(Rankings, APlayerOutsideTheListGetsARowBelowIt) {
         Open(button);
         EXPECT_EQ(Describe(Find("ownRow")), "* | 23 | Me | Stitched: 1");
         EXPECT_EQ(List()->GetCount(), rows);
-        Wheel(CenterOf(Find("list")), -40);
-        Wait(0.7);
+        SwipeList(true);
         EXPECT_EQ(Row(rows - 1), "21 | Rival 21 | Stitched: 1");
         Tap("close");
     }
@@ -97,6 +107,7 @@ TEST_F(Rankings, TheLeaderboardGivesMedalsToTheFirstThree) {
     LaunchAt(1, 4);
     Open("leaderboard");
     EXPECT_EQ(Row(0), "* | medal 1 | Me | Stitched: 2");
+    EXPECT_NEAR(List()->GetPositionInView(0), 0, 1);
     EXPECT_EQ(Row(2), "medal 3 | Rival 3 | Stitched: 1");
     EXPECT_EQ(Row(3), "4 | Rival 4 | Stitched: 1");
     EXPECT_FALSE(Find("ownRow"));
@@ -106,10 +117,10 @@ TEST_F(Rankings, TheLeaderboardScrollsToThePlayerAndRefillsTheRowsItReuses) {
     LaunchAt(15, 21);
     Open("leaderboard");
     EXPECT_EQ(Row(14), "* | 15 | Me | Stitched: 1");
+    EXPECT_EQ(Row(0), "") << "scrolled as far down as the list goes";
     EXPECT_FALSE(Find("ownRow"));
 
-    Wheel(CenterOf(Find("list")), 40);
-    Wait(0.7);
+    SwipeList(false);
     EXPECT_EQ(Row(0), "medal 1 | Rival 1 | Stitched: 2");
     for (const Object& row : FindAll("row")) {
         EXPECT_THAT(Describe(row), MatchesRegex(R"((medal [1-3]|[4-9]|1[0-9]) \| Rival.*)"));

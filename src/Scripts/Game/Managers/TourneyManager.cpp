@@ -2,6 +2,7 @@
 
 #include "Engine/Scenes.h"
 #include "Scripts/Game/Commands/AwaitedCall.h"
+#include "Scripts/Game/Managers/ServerRequestManager.h"
 #include "Scripts/Game/Managers/TimerManager.h"
 #include "Scripts/Game/Managers/WindowManager.h"
 #include "Scripts/Game/ServerSettings/PlayerProfile.h"
@@ -101,9 +102,9 @@ Task<> TourneyManager::CheckTourneyWinners() {
         Service<DataHolderManager>().GetData<PlayerProfile>()->HaveTourneyRewards = place;
     }
 
-    if (co_await SetupLeaderboard()) {
-        Backend::Client::Current().GetInventory({}, Commands::LogBackendError);
-    }
+    // Without the leaderboard the countdown stops, but the currencies are refreshed all the same.
+    co_await SetupLeaderboard();
+    Service<ServerRequestManager>().GetUserInventory();
 }
 
 } // namespace Game::Managers
