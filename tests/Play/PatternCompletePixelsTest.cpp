@@ -1,6 +1,7 @@
 #include "Engine/Files.h"
 #include "Engine/Localization.h"
 #include "PixelArtCore/Scripts/Common/TextureCach.h"
+#include "Platform/AppSettings.h"
 #include "Scripts/Game/Windows/PatternCompleteWindow/PatternCompleteWindowData.h"
 #include "Support/StartPattern.h"
 
@@ -84,7 +85,11 @@ TEST_F(PatternCompletePixels, TheLastCellOfAGameIsInTheSavedAndTheSharedPicture)
 
     Outside->ChosenFile = DataFolder() + "/shared.png";
     Tap("PatternCompleteWindow/share");
+    ASSERT_TRUE(WaitUntil([&] { return bool(Find("ShareSheet")); }));
+    EXPECT_TRUE(FindText(Localization::Translate("share_text")));
+    EXPECT_TRUE(FindText(Platform::AppSettings::Current().StoreAddress));
     Tap("ShareSheet/save");
+    EXPECT_EQ(Outside->SuggestedFile, Outside->PicturesFolder() + "/Image.png");
     Tap("PatternCompleteWindow/back");
     EXPECT_TRUE(IsEnlargementOf(*Texture::Decode(Files::Read(Outside->ChosenFile)), *picture, 8));
     WaitForState(StateType::LobbyState);

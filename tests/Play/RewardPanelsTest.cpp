@@ -7,8 +7,11 @@
 
 using namespace Engine;
 using namespace Game::Windows;
+using Game::ServerSettings::PlayerProfile;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Varnholt::DataHolder::BaseData;
+using Varnholt::DataHolder::DataHolderManager;
 
 namespace {
 
@@ -104,12 +107,18 @@ TEST_F(RewardPanels, ALevelsGrantArrivesAfterItsPanelHasClosedAndAddsBoostersOnl
     EXPECT_EQ(ProfileBalances(), expected);
     EXPECT_EQ(BackendBalances(), expected);
 
+    // Every granted currency stores the profile, also one that the profile leaves alone.
+    int profileStores = 0;
+    Service<DataHolderManager>().EventUpdateData.Add(this, [&](const std::shared_ptr<BaseData>& record) {
+        profileStores += std::dynamic_pointer_cast<PlayerProfile>(record) != nullptr;
+    });
     Server.AnswerWith(kGrant, R"({"Result": {"grantedCurrency": [{"Currency": "HN", "Amount": 2},
                                                                  {"Currency": "CN", "Amount": 50}]}})");
     OpenLevelUp(3);
     Step(3);
     expected["HN"] += 2;
     EXPECT_EQ(ProfileBalances(), expected);
+    EXPECT_EQ(profileStores, 2);
 }
 
 TEST_F(RewardPanels, ALevelShowsAsManyRewardsAsItHasAndFitAndAFailedGrantAddsNothing) {

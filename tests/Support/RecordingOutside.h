@@ -17,6 +17,8 @@ public:
     std::string ChosenFile;
     /// The title of every file dialog so far.
     std::vector<std::string> FileDialogs;
+    /// The path that the last dialog for saving a file offered.
+    std::string SuggestedFile;
 
     bool HasBrowser = true;
     std::vector<std::string> OpenedAddresses;
@@ -31,7 +33,8 @@ public:
         Engine::MainThread::Post([onChosen, path = ChosenFile] { onChosen(path); });
     }
 
-    void ChooseFileToSave(const std::string& title, const std::string&, FileChosen onChosen) override {
+    void ChooseFileToSave(const std::string& title, const std::string& suggested, FileChosen onChosen) override {
+        SuggestedFile = suggested;
         ChoosePictureToOpen(title, std::move(onChosen));
     }
 
