@@ -38,12 +38,16 @@ protected:
 };
 
 TEST_F(CrossPromoPixels, ALongVideoIsSeenAndCanBeSkippedToTheCard) {
+    // A picture that cannot be had holds nothing up.
+    AllowError("icon.png");
+    Files::Delete(PathOf("icon.png"));
     Configure(3000);
     Promo->Show();
     Wait(4.9);
     EXPECT_FALSE(Find("CrossPromo/skip"));
     Wait(0.3);
     EXPECT_TRUE(Find("CrossPromo/skip"));
+    EXPECT_EQ(CountLogged(", result ConnectionError, URL:file://" + PathOf("icon.png")), 1);
     EXPECT_TRUE(RunUntil(*this, [this] {
         const Color32 pixel = PixelAt({100, 960});
         return pixel.R > 200 && pixel.G < 60;

@@ -1,5 +1,5 @@
 #include "Engine/Widgets/Toggle.h"
-#include "Support/GameTest.h"
+#include "Support/StartPattern.h"
 
 #include <gmock/gmock.h>
 
@@ -47,6 +47,22 @@ TEST_F(Settings, EachSwitchActsAtOnceAndSurvivesARestart) {
     EXPECT_TRUE(IsOn("music") && !IsOn("sounds") && !IsOn("vibration"));
     EXPECT_EQ(ClicksFromTapping("vibration"), 0);
     EXPECT_TRUE(Locator().VibrationIsOn);
+}
+
+TEST_F(Settings, MusicSwitchedOnDuringAGameBringsBackTheLobbyTrack) {
+    Tap("SettingsWindow/close");
+    auto picture = std::make_shared<Engine::Texture>(4, 4);
+    picture->SetPixel(1, 1, {200, 40, 40, 255});
+    Support::StartPattern(*this, 7, picture);
+    Tap("GameWindow/settings");
+    Wait(0.5);
+
+    Tap("SettingsWindow/music");
+    Tap("SettingsWindow/music");
+    const auto& lastSound = *Outside->Speakers.Sounds.back();
+    EXPECT_EQ(lastSound.Name, "lobby");
+    EXPECT_TRUE(lastSound.Loop && lastSound.IsPlaying);
+    EXPECT_EQ(Outside->Speakers.TimesPlayed("lobby"), 2);
 }
 
 TEST_F(Settings, EveryControlClicksOnceAndBeforeItActs) {

@@ -83,14 +83,18 @@ TEST_F(Shop, EachOfferGrantsWhatItShowsAndTheBalancesLastOverARestart) {
 }
 
 TEST_F(Shop, OneCoinShortSendsNothingButIsCounted) {
-    LaunchWithCoins(499);
-    Tap("energy_pack_1/buy");
-    ExpectOutcome("not_enough_coins");
+    for (const auto& [product, coins] : {std::pair{"energy_pack_1", 499}, {"energy_pack_2", 1999}}) {
+        LaunchWithCoins(coins);
+        Tap(std::string(product) + "/buy");
+        ExpectOutcome("not_enough_coins");
+        ExpectBalances(coins, 0);
+    }
     EXPECT_EQ(Server.CountOf(kPurchase), 0);
 
     Quit();
     EXPECT_THAT(Engine::Files::Read(DataFolder() + "/analytics.log"),
-                testing::HasSubstr("shop_item_click_energy_pack_1"));
+                testing::AllOf(testing::HasSubstr("shop_item_click_energy_pack_1"),
+                               testing::HasSubstr("shop_item_click_energy_pack_2")));
 }
 
 TEST_F(Shop, ADoubleTapBuysOnceAndTheShopWaitsForTheAnswer) {
