@@ -4,6 +4,7 @@
 #include "Engine/Jobs.h"
 #include "Engine/Screen.h"
 #include "Engine/Widgets/Image.h"
+#include "Engine/Widgets/Text.h"
 #include "Scripts/Game/Windows/LobbyNewWindow/Navigation/Main/PatternCell.h"
 #include "Support/GameTest.h"
 
@@ -57,6 +58,19 @@ public:
 
     [[nodiscard]] bool TextAppears(const std::string& text) {
         return WaitUntil([&] { return static_cast<bool>(FindText(text)); }, 3);
+    }
+
+    /// As the header shows it.
+    std::string CounterText(const std::string& name) const {
+        return Find("hud/" + name).Get("label").As<Engine::Text>().GetText();
+    }
+
+    /// In the header and on the backend.
+    void ExpectBalances(int coins, int energy) {
+        EXPECT_EQ(CounterText("shop"), std::to_string(coins));
+        EXPECT_EQ(CounterText("energy"), std::to_string(energy));
+        EXPECT_EQ(Server.Player().Balance("CN"), coins);
+        EXPECT_EQ(Server.Player().Balance("EN"), energy);
     }
 
     /// A point among the cells.

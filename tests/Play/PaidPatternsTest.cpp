@@ -83,7 +83,10 @@ TEST_P(PatternSale, NinetyNineCoinsLeadToTheShop) {
     Wait(0.3);
     EXPECT_FALSE(Find(Window));
     EXPECT_EQ(Profile().CoinsAmount, 99);
-    EXPECT_EQ(Server.Player().Balance("CN"), 99);
+    EXPECT_TRUE(Profile().PatternsOwned.empty());
+
+    LaunchIntoLobby();
+    ExpectBalances(99, 3);
     EXPECT_TRUE(Profile().PatternsOwned.empty());
 }
 
@@ -106,8 +109,10 @@ TEST_P(PatternSale, AHundredCoinsBuyItForGood) {
     }
 
     LaunchIntoLobby();
+    ExpectBalances(0, 3);
     EXPECT_EQ(Profile().CoinsAmount, 0);
     EXPECT_THAT(Profile().PatternsOwned, ElementsAre(7, First));
+    EXPECT_EQ(Server.Player().UserData("patterns_owned"), R"({"PatternsOwned":[7,)" + std::to_string(First) + "]}");
     Tap(OpenPatterns().front());
     WaitForState(StateType::GameState);
     EXPECT_EQ(Server.CountOf("BuyBookItemHandler"), 1);

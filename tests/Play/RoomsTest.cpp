@@ -1,7 +1,6 @@
 #include "Engine/Template.h"
 #include "Engine/Tween.h"
 #include "Engine/Widgets/Slider.h"
-#include "Engine/Widgets/Text.h"
 #include "Play/LobbyTest.h"
 #include "Scripts/Room/RoomView.h"
 #include "Support/StoredRooms.h"
@@ -36,18 +35,6 @@ public:
     }
 
     float Progress() const { return Slider(Find("RoomWindow/progress")).GetValue(); }
-
-    std::string CounterText(const std::string& name) const {
-        return Find("hud/" + name).Get("label").As<Text>().GetText();
-    }
-
-    /// On the screen and on the backend.
-    void ExpectBalances(int coins, int energy) {
-        EXPECT_EQ(CounterText("shop"), std::to_string(coins));
-        EXPECT_EQ(CounterText("energy"), std::to_string(energy));
-        EXPECT_EQ(Server.Player().Balance("CN"), coins);
-        EXPECT_EQ(Server.Player().Balance("EN"), energy);
-    }
 
     [[nodiscard]] bool RewardPanelCloses() {
         return WaitUntil([&] { return !Find("RoomRewardPanel"); });
@@ -124,6 +111,7 @@ TEST_F(RoomsTest, AFurnishedRoomPaysOnceAndLeadsToTheNext) {
 
     OpenRoom();
     EXPECT_EQ(CountGrown("Living_Room_27"), 1);
+    EXPECT_EQ(Server.Player().UserData("rooms_data"), StoredRooms(1, 1));
     ExpectBalances(250, 0);
 }
 
