@@ -64,7 +64,7 @@ TEST_F(ProfileTest, ARefusedNameKeepsThePanelOpenAndACorrectedOneIsSentWithTheAv
     EXPECT_TRUE(WasReported("on_change_avatar"));
 }
 
-TEST_F(ProfileTest, AnEmptyNameAndTheSameAvatarSendNothing) {
+TEST_F(ProfileTest, AnEmptyNameAndTheSameAvatarSendNothingButBlanksAreSent) {
     LaunchIntoLobby();
     std::vector<bool> states;
     Game::Windows::LobbyWingowNew::ProfileView::EventProfileStateChanged.Add(
@@ -81,6 +81,12 @@ TEST_F(ProfileTest, AnEmptyNameAndTheSameAvatarSendNothing) {
     EXPECT_EQ(InputField(Find("profilePanel/name")).GetText(), "Ann");
     TapAvatar(1);
     EXPECT_EQ(Profile().AvatarId, 1);
+
+    // Blanks are a name, though an odd one.
+    Rename("   ");
+    Tap("profilePanel/ok");
+    EXPECT_EQ(Server.CountOf("UpdateDisplayName"), 1);
+    EXPECT_EQ(Profile().PlayerName, "   ");
 }
 
 TEST_F(ProfileTest, TheLastAvatarOfTheListSurvivesARestart) {

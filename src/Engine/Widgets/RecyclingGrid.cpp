@@ -20,6 +20,16 @@ Vector2 RecyclingGrid::GetCellSize() const {
     return {GetObject().Get("cellWidth").As<float>(), GetObject().Get("cellHeight").As<float>()};
 }
 
+int RecyclingGrid::GetCellsInView() const {
+    const float pitch = GetCellSize().Y + _settings.Spacing.Y;
+    if (pitch <= 0) {
+        return 0;
+    }
+    // A row cut at the top and one cut at the bottom.
+    const int rows = static_cast<int>(std::ceil(GetScrollView().GetViewportLength() / pitch)) + 1;
+    return rows * _settings.ColumnCount;
+}
+
 void RecyclingGrid::Init(int count, CellSource source, const GridSettings& settings) {
     _source = std::move(source);
     _settings = settings;

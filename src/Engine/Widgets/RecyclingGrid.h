@@ -27,6 +27,8 @@ public:
     using CellSource = std::function<Object(RecyclingGrid& grid, int index, int row, int column)>;
 
     Vector2 GetCellSize() const;
+    /// The most cells that the view can show at once.
+    int GetCellsInView() const;
 
     void Init(int count, CellSource source, const GridSettings& settings);
 

@@ -22,21 +22,39 @@ void RecyclingView::SetCount(int count) {
     Arrange();
 }
 
-RecycledCell RecyclingView::TakeCell(const std::string& templateName) {
-    const auto source = _templates[templateName].As<Template>();
+Template RecyclingView::TemplateNamed(const std::string& name) {
+    const auto source = _templates[name].As<Template>();
     if (!source) {
-        throw std::invalid_argument(ToString() + " has no cell template named " + templateName);
+        throw std::invalid_argument(ToString() + " has no cell template named " + name);
     }
+    return source;
+}
 
+RecycledCell RecyclingView::TakeCell(const std::string& templateName) {
+    const Template source = TemplateNamed(templateName);
     Pool& pool = _pools[templateName];
-    const bool isNew = pool.empty();
-    const Object cell = isNew ? source.Instantiate(GetScrollView().GetContent()) : pool.back();
-    if (!isNew) {
+    const bool isMade = pool.empty();
+    const Object cell = isMade ? source.Instantiate(GetScrollView().GetContent()) : pool.back();
+    if (!isMade) {
         pool.pop_back();
     }
+    const bool isNew = isMade || std::erase(_unused, cell) > 0;
     _taken.push_back({cell, &pool});
     cell.SetActive(true);
     return {cell, isNew};
+}
+
+bool RecyclingView::Prepare(const std::string& templateName, int poolSize) {
+    const Template source = TemplateNamed(templateName);
+    Pool& pool = _pools[templateName];
+    if (std::ssize(pool) >= poolSize) {
+        return false;
+    }
+    const Object cell = source.Instantiate(GetScrollView().GetContent());
+    cell.SetActive(false);
+    pool.push_back(cell);
+    _unused.push_back(cell);
+    return true;
 }
 
 Object RecyclingView::GetShownCell(int index) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Component.h"
+#include "Engine/Template.h"
 #include "Engine/Widgets/ScrollView.h"
 
 #include <map>
@@ -27,6 +28,11 @@ public:
 
     /// For the cell source: an active cell of one of the control's named templates. An unknown name throws.
     RecycledCell TakeCell(const std::string& templateName);
+
+    /// Makes one inactive cell ahead of need, unless the pool of that template already holds this many, and tells
+    /// whether it made one. Making a cell is costly, so a view that knows it will soon fill can spread them over
+    /// frames.
+    bool Prepare(const std::string& templateName, int poolSize);
 
     /// Empty for an index that is out of view.
     Object GetShownCell(int index) const;
@@ -59,11 +65,14 @@ private:
     virtual void OnCountChanged() = 0;
     virtual void OnArranged() {}
 
+    Template TemplateNamed(const std::string& name);
     void RecycleAll();
     static void Recycle(const ShownCell& shown);
 
     Value _templates;
     std::map<std::string, Pool> _pools;
+    /// Prepared cells that no cell source has had yet.
+    std::vector<Object> _unused;
     std::map<int, ShownCell> _shown;
     /// What the cell source has taken during the current request.
     std::vector<ShownCell> _taken;

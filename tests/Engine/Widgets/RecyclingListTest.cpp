@@ -156,3 +156,27 @@ TEST_F(RecyclingListTest, ACellThatCannotBeFilledLeavesAGapAndTheRestGoesOn) {
 }
 
 } // namespace
+
+TEST_F(RecyclingListTest, PreparedCellsWaitInThePoolAndAreNewOnTheirFirstUseOnly) {
+    _list->SetCount(0);
+    int prepared = 0;
+    while (_list->Prepare("Row", 30)) {
+        ++prepared;
+    }
+    const int made = _made;
+    _list->SetCount(800);
+    Step();
+
+    // The pool hands out its newest first, so every row now shown is a prepared one.
+    const auto rows = std::ranges::count_if(FindAll("cell"),
+                                            [](const Object& cell) { return cell.Get("index").As<int>() % 10 != 0; });
+    ASSERT_LT(rows, prepared);
+    EXPECT_EQ(_made - made, rows);
+    Tap(_list->GetShownCell(3));
+    EXPECT_THAT(_tapped, ElementsAre(3));
+
+    _list->RefreshShownCells();
+    EXPECT_EQ(_made - made, rows);
+    _list->SetCount(0);
+    EXPECT_FALSE(_list->Prepare("Row", 30)) << "Every row is back in the pool";
+}

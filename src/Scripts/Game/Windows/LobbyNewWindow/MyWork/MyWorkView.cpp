@@ -1,5 +1,6 @@
 #include "Scripts/Game/Windows/LobbyNewWindow/MyWork/MyWorkView.h"
 
+#include "Engine/Wait.h"
 #include "Scripts/Game/Common/ContentRoot.h"
 #include "Scripts/Game/Common/Spinner.h"
 #include "Scripts/Game/Managers/ProgressComponent.h"
@@ -46,6 +47,7 @@ void MyWorkView::Init() {
     _deviceType = root.GetDeviceType();
     _uiRaycaster = root.GetSceneComponents().UiRaycaster;
     _progressComponent = ServiceLocator::Instance()->ProgressComponent;
+    _lobbyPageItem->Init(_realSize.X, _deviceType);
 
     _inProgress.OnClick().Add(this, &MyWorkView::InProgressClick);
     _completed.OnClick().Add(this, &MyWorkView::CompletedClick);
@@ -64,10 +66,18 @@ Task<> MyWorkView::Show() {
     Common::Spinner::Start(_pendingIcon);
     InProgressClick();
     if (!_initialized || _progressComponent->Cleared) {
+        StartRoutine(PrepareCells());
         co_await SetItemsData();
         FillGrid();
     }
     Common::Spinner::Stop(_pendingIcon);
+}
+
+Task<> MyWorkView::PrepareCells() {
+    // A screenful of cells made in one frame would stall it, and the scan leaves the frames idle.
+    while (_lobbyPageItem->PrepareCell()) {
+        co_await NextFrame();
+    }
 }
 
 void MyWorkView::OnClearClick() {
@@ -88,9 +98,7 @@ Task<> MyWorkView::SetItemsData() {
     for (const ProgressItem& item : items) {
         _categoriesDictionary[item.Percents == 100 ? kCompleted : kInProgress].Items.push_back(item.PatternId);
     }
-    if (!std::exchange(_initialized, true)) {
-        _lobbyPageItem->Init(_realSize.X, _deviceType);
-    }
+    _initialized = true;
     _progressComponent->Cleared = false;
 }
 

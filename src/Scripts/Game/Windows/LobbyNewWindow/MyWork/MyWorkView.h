@@ -28,6 +28,7 @@ private:
     void OnDisable() override;
 
     Engine::Task<> Show();
+    Engine::Task<> PrepareCells();
     Engine::Task<> Rebuild();
     /// Scans the device. The old lists stay until the new ones are whole.
     Engine::Task<> SetItemsData();
@@ -48,6 +49,7 @@ private:
     /// Indexed by List.
     std::array<ServerSettings::CategoryData, 2> _categoriesDictionary;
     Engine::Ref<Managers::ProgressComponent> _progressComponent;
+    /// The lists have been built.
     bool _initialized = false;
     Engine::Vector2 _realSize;
     Common::DeviceType _deviceType = Common::DeviceType::Standard;

@@ -21,6 +21,9 @@ public:
     /// Shows the category's patterns, by ascending id if asked to sort. The scroll position stays.
     void SetItemData(ServerSettings::CategoryData category, bool sort);
 
+    /// Makes one more of the cells that a screenful needs, and tells whether it did. After Init.
+    bool PrepareCell() const { return _grid->Prepare("LobbyIconItem", _grid->GetCellsInView()); }
+
     Engine::ScrollView GetScrollView() const { return _grid->GetScrollView(); }
 
 protected:
