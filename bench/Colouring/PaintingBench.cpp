@@ -1,12 +1,14 @@
 // Run it under xvfb-run: without a display nothing is drawn, and the frames are skipped.
 
 #include "Engine/Qt/Host.h"
+#include "PixelArtCore/Scripts/Controllers/TextureProgressDrawHandler.h"
 #include "Support/ColouringTest.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <limits>
 
 using namespace Engine;
 
@@ -57,16 +59,12 @@ void FinishColor(benchmark::State& state) {
 }
 BENCHMARK(FinishColor)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
-/// Whole frames, from the touch to the swap. The argument is the camera's size in hundredths: near enough the finger
-/// paints a new cell in each frame, and farther away it pans.
-void DragFrame(benchmark::State& state) {
-    if (QGuiApplication::platformName() == "offscreen") {
-        state.SkipWithError("There is no display");
-        return;
-    }
+/// Frames of a drag, each timed from the touch to the end of the frame, near enough that the finger paints a new cell
+/// in each, or farther away, where it pans.
+std::vector<double> DragFrames(benchmark::State& state, float cameraSize, int drawInterval) {
     OneColorGame game;
-    game.DrawInterval = 1;
-    game.LookAt({0, 0}, static_cast<float>(state.range(0)) / 100);
+    game.DrawInterval = drawInterval;
+    game.LookAt({0, 0}, cameraSize);
     const auto pointAt = [](int frame) {
         const int row = frame / 20;
         const int column = row % 2 == 0 ? frame % 20 : 19 - frame % 20;
@@ -80,12 +78,60 @@ void DragFrame(benchmark::State& state) {
         frames.push_back(SecondsOf([&] { game.TouchMove(pointAt(static_cast<int>(frames.size()))); }));
         state.SetIterationTime(frames.back());
     }
+    state.counters["painted"] = game.PaintedCount();
     std::ranges::sort(frames);
     state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100] * 1000;
-    state.counters["painted"] = game.PaintedCount();
+    return frames;
+}
+
+/// Whole frames, up to the swap. The argument is the camera's size in hundredths.
+void DragFrame(benchmark::State& state) {
+    if (QGuiApplication::platformName() == "offscreen") {
+        state.SkipWithError("There is no display");
+        return;
+    }
+    DragFrames(state, static_cast<float>(state.range(0)) / 100, 1);
 }
 BENCHMARK(DragFrame)->Arg(55)->Arg(250)->UseManualTime()->Iterations(440)->Unit(benchmark::kMillisecond);
+
+/// The painting frames of DragFrame with nothing drawn: the game's code, Qt's event delivery and the scene's layout.
+void PaintFrameCode(benchmark::State& state) {
+    DragFrames(state, 0.55f, std::numeric_limits<int>::max());
+}
+BENCHMARK(PaintFrameCode)->UseManualTime()->Iterations(440)->Unit(benchmark::kMillisecond);
+
+/// The floor under DragFrame: the same view, with the controls hidden and no game code, while one texel of the paint
+/// changes in each frame.
+void BareFieldFrame(benchmark::State& state) {
+    if (QGuiApplication::platformName() == "offscreen") {
+        state.SkipWithError("There is no display");
+        return;
+    }
+    OneColorGame game;
+    game.DrawInterval = 1;
+    game.LookAt({0, 0}, 0.55f);
+    // A transparent item is not drawn, and its components go on as before.
+    game.Find("canvas").Set("opacity", 0);
+    game.Step();
+    const auto paint = game.Find("colouring").GetComponent<PixelArtCore::Controllers::TextureProgressDrawHandler>();
+    const std::shared_ptr<Texture> texture = paint->CurrentTexture();
+
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const int cell = static_cast<int>(frames.size());
+        frames.push_back(SecondsOf([&] {
+            texture->SetPixel(cell % kSide, cell / kSide, OneColorGame::ColorOf(0));
+            texture->Apply();
+            game.Step();
+        }));
+        state.SetIterationTime(frames.back());
+    }
+    std::ranges::sort(frames);
+    state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100] * 1000;
+}
+BENCHMARK(BareFieldFrame)->UseManualTime()->Iterations(440)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
