@@ -1,0 +1,178 @@
+#include "Support/GameTest.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <set>
+
+using namespace Engine;
+
+namespace {
+
+/// A count or seed from the environment, so that the soak can go on for longer than the tests do.
+unsigned Setting(const char* name, unsigned fallback) {
+    const char* value = std::getenv(name);
+    return value ? static_cast<unsigned>(std::strtoul(value, nullptr, 10)) : fallback;
+}
+
+/// Controls that a player aims at, as well as the places that nobody would.
+constexpr std::array kControls{
+    "pattern",  "close",     "back",    "ok",       "claim",  "claimForVideo", "positive", "negative",    "buy",
+    "use",      "next",      "skip",    "settings", "shop",   "profile",       "tourney",  "leaderboard", "catalogTab",
+    "dailyTab", "myWorkTab", "roomTab", "color",    "swatch", "wand",          "bomb",     "share",       "save",
+    "restart",  "clear",     "box",     "day",      "avatar", "category",      "book",     "room"};
+
+/// What a player taps to leave a screen, in the order that they would try them.
+constexpr std::array kWaysOut{"close", "back", "ok", "claim", "positive", "skip", "next", "catalogTab"};
+
+/// Random touches, restarts and backend trouble for the whole game. It must not crash or leak, and from wherever it
+/// ends up, a few taps on the ways out must lead back to the lobby.
+class Monkey : public Support::GameTest {
+protected:
+    void SetUp() override {
+        AllowError("");
+        LaunchIntoLobby();
+    }
+
+    Vector2 AnyPoint() {
+        std::uniform_real_distribution<float> x(0, _size.X), y(0, _size.Y);
+        return {x(_random), y(_random)};
+    }
+
+    int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(_random); }
+
+    std::string AnyCall() {
+        // By name, so that a call that the game repeats is not picked more often.
+        const std::set<std::string> seen(Server.Calls().begin(), Server.Calls().end());
+        if (seen.empty() || Below(8) == 0) {
+            return "Download";
+        }
+        return *std::next(seen.begin(), Below(static_cast<int>(seen.size())));
+    }
+
+    /// One random deed. Gives what it was, for the trail.
+    std::string Act() {
+        switch (Below(20)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5: {
+            const Vector2 point = AnyPoint();
+            TapAt(point);
+            return "tap at " + std::to_string(point.X) + "," + std::to_string(point.Y);
+        }
+        case 6:
+        case 7:
+        case 8:
+        case 9: {
+            const std::string name = kControls[Below(kControls.size())];
+            const auto candidates = FindAll(name);
+            for (const Object& control : candidates) {
+                if (IsReachable(control)) {
+                    TapAt(CenterOf(control));
+                    return "tap " + name;
+                }
+            }
+            Step();
+            return "look for " + name;
+        }
+        case 10:
+        case 11:
+        case 12:
+            Drag(AnyPoint(), AnyPoint(), 1 + Below(12));
+            return "drag";
+        case 13:
+            Pinch(AnyPoint(), 20.0f + Below(200), 20.0f + Below(400), 1 + Below(12));
+            return "pinch";
+        case 14:
+            Wheel(AnyPoint(), Below(9) - 4);
+            return "wheel";
+        case 15: {
+            const std::string call = AnyCall();
+            _troubled.insert(call);
+            Below(2) ? Server.Fail(call) : Server.Fail(call, 500);
+            return "fail " + call;
+        }
+        case 16: {
+            const std::string call = AnyCall();
+            _troubled.insert(call);
+            Server.Hold(call);
+            return "hold " + call;
+        }
+        case 17: {
+            const std::string call = AnyCall();
+            Server.Restore(call);
+            return "restore " + call;
+        }
+        case 18:
+            if (Below(40) == 0) {
+                Restart();
+                return "restart";
+            }
+            [[fallthrough]];
+        default:
+            Step(1 + Below(30));
+            return "wait";
+        }
+    }
+
+    bool IsAtTheLobby() {
+        // Between the scenes of a restart there is no state machine to ask.
+        const auto locator = Game::ServiceLocator::Instance();
+        return locator && locator->IsRunning() && Flow().IsIn(StateType::LobbyState) && IsReachable(Find("catalogTab"));
+    }
+
+    /// With the backend whole again, taps the first way out that is on screen until the lobby shows.
+    bool FindTheWayBack() {
+        for (const std::string& call : _troubled) {
+            Server.Restore(call);
+        }
+        _troubled.clear();
+        for (int tap = 0; tap < 25; ++tap) {
+            if (WaitUntil([this] { return IsAtTheLobby(); }, 1)) {
+                return true;
+            }
+            for (const char* name : kWaysOut) {
+                const auto candidates = FindAll(name);
+                const auto reachable =
+                    std::ranges::find_if(candidates, [&](const Object& c) { return IsReachable(c); });
+                if (reachable != candidates.end()) {
+                    TapAt(CenterOf(*reachable));
+                    break;
+                }
+            }
+        }
+        return WaitUntil([this] { return IsAtTheLobby(); }, 5);
+    }
+
+    std::mt19937 _random{Setting("STITCHERY_MONKEY_SEED", 1)};
+    /// The window of LaunchOptions, in screen pixels.
+    Vector2 _size{540, 960};
+    std::set<std::string> _troubled;
+};
+
+TEST_F(Monkey, NeverCrashesAndCanAlwaysGoBackToTheLobby) {
+    const unsigned seed = Setting("STITCHERY_MONKEY_SEED", 1), steps = Setting("STITCHERY_MONKEY_STEPS", 1500);
+    const unsigned checkEvery = Setting("STITCHERY_MONKEY_CHECK", 250);
+    const bool verbose = std::getenv("STITCHERY_MONKEY_VERBOSE") != nullptr;
+    std::cerr << "monkey: seed " << seed << ", " << steps << " steps\n";
+
+    for (unsigned step = 1; step <= steps; ++step) {
+        std::string where = "seed " + std::to_string(seed) + ", step " + std::to_string(step);
+        try {
+            where += ": " + Act();
+        } catch (const std::exception& error) {
+            FAIL() << where << ": " << error.what();
+        }
+        if (verbose || step % 1000 == 0) {
+            std::cerr << "monkey: " << where << '\n';
+        }
+        if (step % checkEvery == 0 || step == steps) {
+            ASSERT_TRUE(FindTheWayBack()) << "No way back to the lobby after " << where;
+        }
+    }
+}
+
+} // namespace
