@@ -1,4 +1,4 @@
-#include "Support/GameTest.h"
+#include "Soak/WayBack.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -21,9 +21,6 @@ constexpr std::array kControls{
     "use",      "next",      "skip",    "settings", "shop",   "profile",       "tourney",  "leaderboard", "catalogTab",
     "dailyTab", "myWorkTab", "roomTab", "color",    "swatch", "wand",          "bomb",     "share",       "save",
     "restart",  "clear",     "box",     "day",      "avatar", "category",      "book",     "room"};
-
-/// What a player taps to leave a screen, in the order that they would try them.
-constexpr std::array kWaysOut{"close", "back", "ok", "claim", "positive", "skip", "next", "catalogTab"};
 
 /// Random touches, restarts and backend trouble for the whole game. It must not crash or leak, and from wherever it
 /// ends up, a few taps on the ways out must lead back to the lobby.
@@ -118,33 +115,13 @@ protected:
         }
     }
 
-    bool IsAtTheLobby() {
-        // Between the scenes of a restart there is no state machine to ask.
-        const auto locator = Game::ServiceLocator::Instance();
-        return locator && locator->IsRunning() && Flow().IsIn(StateType::LobbyState) && IsReachable(Find("catalogTab"));
-    }
-
-    /// With the backend whole again, taps the first way out that is on screen until the lobby shows.
+    /// With the backend whole again.
     bool FindTheWayBack() {
         for (const std::string& call : _troubled) {
             Server.Restore(call);
         }
         _troubled.clear();
-        for (int tap = 0; tap < 25; ++tap) {
-            if (WaitUntil([this] { return IsAtTheLobby(); }, 1)) {
-                return true;
-            }
-            for (const char* name : kWaysOut) {
-                const auto candidates = FindAll(name);
-                const auto reachable =
-                    std::ranges::find_if(candidates, [&](const Object& c) { return IsReachable(c); });
-                if (reachable != candidates.end()) {
-                    TapAt(CenterOf(*reachable));
-                    break;
-                }
-            }
-        }
-        return WaitUntil([this] { return IsAtTheLobby(); }, 5);
+        return Soak::FindTheWayBack(*this);
     }
 
     std::mt19937 _random{Setting("STITCHERY_MONKEY_SEED", 1)};
