@@ -1,3 +1,4 @@
+#include "Soak/Setting.h"
 #include "Soak/WayBack.h"
 
 #include <cstdlib>
@@ -8,12 +9,6 @@
 using namespace Engine;
 
 namespace {
-
-/// A count or seed from the environment, so that the soak can go on for longer than the tests do.
-unsigned Setting(const char* name, unsigned fallback) {
-    const char* value = std::getenv(name);
-    return value ? static_cast<unsigned>(std::strtoul(value, nullptr, 10)) : fallback;
-}
 
 /// Controls that a player aims at, as well as the places that nobody would.
 constexpr std::array kControls{
@@ -124,15 +119,16 @@ protected:
         return Soak::FindTheWayBack(*this);
     }
 
-    std::mt19937 _random{Setting("STITCHERY_MONKEY_SEED", 1)};
+    std::mt19937 _random{Soak::Setting("STITCHERY_MONKEY_SEED", 1)};
     /// The window of LaunchOptions, in screen pixels.
     Vector2 _size{540, 960};
     std::set<std::string> _troubled;
 };
 
 TEST_F(Monkey, NeverCrashesAndCanAlwaysGoBackToTheLobby) {
-    const unsigned seed = Setting("STITCHERY_MONKEY_SEED", 1), steps = Setting("STITCHERY_MONKEY_STEPS", 1500);
-    const unsigned checkEvery = Setting("STITCHERY_MONKEY_CHECK", 250);
+    const unsigned seed = Soak::Setting("STITCHERY_MONKEY_SEED", 1),
+                   steps = Soak::Setting("STITCHERY_MONKEY_STEPS", 1500);
+    const unsigned checkEvery = Soak::Setting("STITCHERY_MONKEY_CHECK", 250);
     const bool verbose = std::getenv("STITCHERY_MONKEY_VERBOSE") != nullptr;
     std::cerr << "monkey: seed " << seed << ", " << steps << " steps\n";
 
