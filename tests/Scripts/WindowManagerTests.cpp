@@ -157,9 +157,10 @@ TEST_F(WindowManagerTest, AViewRendersItsFirstModelOnlyAndAControllerKeepsTheDat
     auto& controller = dynamic_cast<ProbeController&>(*controllers.front());
     EXPECT_THAT(TakeJournal(), ElementsAre("ProbeHome model first"));
 
-    controller.Target->AssignModel(std::make_shared<ProbeModel>(ProbeModel{.Text = "second"}));
+    controller.Target->Model(std::make_shared<ProbeModel>(ProbeModel{.Text = "second"}));
     controller.AddData(Data("second"));
     EXPECT_THAT(TakeJournal(), IsEmpty());
+    EXPECT_EQ(controller.Target->Model()->Text, "second");
     EXPECT_EQ(controller.Data()->Text, "first");
 
     controller.UnSubscribe();

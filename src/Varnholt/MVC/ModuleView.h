@@ -9,7 +9,7 @@ template <class TModel>
 class IBehaviourWithModel {
 public:
     virtual ~IBehaviourWithModel() = default;
-    virtual void AssignModel(std::shared_ptr<TModel> model) = 0;
+    virtual void Model(std::shared_ptr<TModel> model) = 0;
 };
 
 /// A component of the class TBase that shows a model, which it shares with whoever filled it.
@@ -17,12 +17,18 @@ template <class TBase, class TModel>
 class ViewWithModel : public TBase, public IBehaviourWithModel<TModel> {
 public:
     /// Only the first assignment renders; later changes are shown by the view's own functions.
-    void AssignModel(std::shared_ptr<TModel> model) override {
+    void Model(std::shared_ptr<TModel> model) override {
         _model = std::move(model);
         if (!std::exchange(_setupConfirmed, true)) {
             SetModel();
         }
     }
+
+    /// Null until the first assignment, and again once the view is destroyed.
+    const std::shared_ptr<TModel>& Model() const { return _model; }
+
+    /// The setter above, by another name.
+    void AssignModel(std::shared_ptr<TModel> model) { Model(std::move(model)); }
 
 protected:
     /// Shows _model for the first time.

@@ -3,9 +3,13 @@
 #include "Backend/Client/Results.h"
 
 #include <memory>
+#include <string_view>
 #include <typeindex>
 
 namespace Varnholt::NetCommand {
+
+/// The name of the operation by which a result reaches a command.
+inline constexpr std::string_view ExecuteMethodNameInCommand = "Execute";
 
 class INetCommand {
 public:

@@ -225,10 +225,13 @@ void BaseWindowManager::UnlockScreen() {
     _uiRaycaster.SetEnabled(true);
 }
 
-Task<> BaseWindowManager::ChangeInteractableWithDelay(float seconds) {
+Task<> BaseWindowManager::ChangeInteractableWithDelay(float seconds, std::function<void()> callback) {
     LockScreen();
     co_await Delay(seconds);
     UnlockScreen();
+    if (callback) {
+        callback();
+    }
 }
 
 } // namespace Varnholt::WindowManager

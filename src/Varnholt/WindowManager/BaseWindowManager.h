@@ -73,7 +73,8 @@ private:
     void CancelOpenings(const AUILayer& layer, const ScreenId* id);
 
     void Close(AUILayer& layer, const ScreenId& id);
-    Engine::Task<> ChangeInteractableWithDelay(float seconds);
+    /// Locks input for that long, then unlocks it and calls back.
+    Engine::Task<> ChangeInteractableWithDelay(float seconds, std::function<void()> callback = {});
 
     MVC::ModuleManager& _moduleManager;
     ResourceLoad::ResourceLoadManager& _resourceLoadManager;

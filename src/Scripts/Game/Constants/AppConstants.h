@@ -1,6 +1,7 @@
 #pragma once
 
-/// The web host, the store address and the support mail are a publisher's to choose: see Platform/AppSettings.h.
+/// The web host, the store address and the support mail are a publisher's to choose: see Platform/AppSettings.h, and
+/// Scripts/Game/Common/AppAddresses.h for them under their names here.
 namespace Game::Constants::AppConstants {
 
 // The backend's virtual currencies.

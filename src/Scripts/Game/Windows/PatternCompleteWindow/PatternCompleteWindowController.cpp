@@ -1,4 +1,4 @@
-#include "Platform/AppSettings.h"
+#include "Scripts/Game/Common/AppAddresses.h"
 #include "Scripts/Game/Managers/WindowManager.h"
 #include "Scripts/Game/Windows/NotificationPanel/Toast.h"
 #include "Scripts/Game/Windows/PatternCompleteWindow/PatternCompleteWindowData.h"
@@ -69,7 +69,7 @@ private:
     void ShareImage() {
         Target->TakeScreenshot([this](std::shared_ptr<Texture> picture) {
             _shareManager.ShareImage(std::move(picture), ScriptLocalization::share_text(),
-                                     Platform::AppSettings::Current().StoreAddress);
+                                     Game::Constants::AppConstants::kGooglePlayShareUrl());
         });
     }
 
