@@ -19,6 +19,8 @@ QtObject {
     readonly property color wood: "#e0a96d"
     readonly property color lightWood: "#f3cd9c"
     readonly property color disabled: "#c9c0d2"
+    // White on the disabled grey is barely there; this stays readable on it.
+    readonly property color disabledText: "#5c516b"
     readonly property color shade: "#993b2f4d"
 
     readonly property string font: "Comfortaa"

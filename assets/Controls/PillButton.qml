@@ -40,7 +40,8 @@ Tappable {
                             button.width - button.height * 0.5 - (button.icon === "" ? 0 : emoji.size + 16))
             singleLine: true
             size: button.textSize
-            color: face.color.hslLightness > 0.85 ? Theme.ink : Theme.white
+            color: !button.interactable ? Theme.disabledText
+                 : face.color.hslLightness > 0.85 ? Theme.ink : Theme.white
 
             TextMetrics { id: natural; font: label.font; text: label.text }
         }

@@ -3,7 +3,7 @@
 <TS version="2.1" language="ru">
 <context>
     <name></name>
-    <message id="claim_doubled"><source></source><translation>Видео: получить x2</translation></message>
+    <message id="claim_doubled"><source></source><translation>Удвоить за видео</translation></message>
     <message id="daily_pick_a_gift"><source></source><translation>Выберите коробку!</translation></message>
     <message id="daily_refused"><source></source><translation>Сегодняшний подарок уже недоступен</translation></message>
     <message id="level_up_title"><source></source><translation>Новый уровень!</translation></message>

@@ -25,7 +25,7 @@
     <message id="tourney_prepare"><source></source><translation>Готовим следующий турнир</translation></message>
     <message id="invalid_name"><source></source><translation>Выберите другое имя</translation></message>
     <message id="new_rooms_not_available"><source></source><translation>Вы обставили все комнаты!</translation></message>
-    <message id="saved_to_gallery"><source></source><translation>Сохранено в ваши изображения</translation></message>
+    <message id="saved_to_gallery"><source></source><translation>Сохранено в папку «Изображения»</translation></message>
     <message id="not_enough_coins"><source></source><translation>Не хватает монет</translation></message>
     <message id="purchase_successful"><source></source><translation>Получено!</translation></message>
     <message id="catalog"><source></source><translation>Каталог</translation></message>

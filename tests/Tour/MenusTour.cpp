@@ -24,6 +24,7 @@ TEST_P(Tour, SettingsAndShop) {
     Tap("hud/shop");
     Snap("ShopWindow");
     Tap("zor_coins_ads/buy");
+    Snap("RewardedVideo", 1);
     Tap("RewardedVideo/close");
     Tap("energy_pack_1/buy");
     Snap("ShopWindow-bought");

@@ -24,6 +24,9 @@ TEST_P(Tour, Rewards) {
     finished->IsGame = true;
     Windows().OpenWindow(WindowId::PatternCompleteWindow, finished);
     Snap("PatternCompleteWindow", 0.8);
+    Tap("PatternCompleteWindow/share");
+    Snap("ShareSheet");
+    Tap("ShareSheet/close");
 
     Windows().OpenPanel(WindowId::ProgressRewardPanel,
                         std::make_shared<ProgressRewardPanel::ProgressRewardPanelData>(100));
