@@ -1,8 +1,6 @@
 #include "Engine/Qt/Host.h"
 #include "Engine/Widgets/RecyclingList.h"
 
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace Engine;
@@ -31,14 +29,3 @@ static void FlingFrame(benchmark::State& state) {
     Host::Current().Step(1.0 / 60);
 }
 BENCHMARK(FlingFrame)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Host::PrepareProcess();
-    const QGuiApplication application(argc, argv);
-    const QTemporaryDir data;
-    const Host host({.DataFolder = data.path(), .ExtraTemplateFolders = {TEMPLATE_DIR}, .VirtualTime = true});
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}

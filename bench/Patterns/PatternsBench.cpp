@@ -5,8 +5,6 @@
 #include "PixelArtCore/Scripts/Common/FileUtil.h"
 #include "PixelArtCore/Scripts/Common/TextureCach.h"
 
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -103,14 +101,3 @@ void Load500ProgressRecords(benchmark::State& state) {
 BENCHMARK(Load500ProgressRecords)->Iterations(5)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Host::PrepareProcess();
-    const QGuiApplication application(argc, argv);
-    const QTemporaryDir dataFolder;
-    const Host host({.DataFolder = dataFolder.path(), .ExtraTemplateFolders = {BENCH_FOLDER}, .VirtualTime = true});
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}

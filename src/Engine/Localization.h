@@ -11,9 +11,6 @@ namespace Engine::Localization {
 /// A key without a translation gives itself.
 std::string Translate(std::string_view key);
 
-/// "en" or "ru".
-std::string Language();
-
 // In the current language, with the first letter in upper case.
 std::string WeekdayName(std::chrono::year_month_day date);
 std::string MonthAndYear(std::chrono::year_month_day date);

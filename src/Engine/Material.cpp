@@ -16,11 +16,6 @@ std::shared_ptr<Material> Material::Copy() const {
     return copy;
 }
 
-Value Material::Get(std::string_view name) const {
-    const auto property = _properties.find(name);
-    return property == _properties.end() ? Value() : property->second;
-}
-
 void Material::Set(std::string_view name, const Value& value) {
     const auto property = _properties.insert_or_assign(std::string(name), value).first;
     OnChanged(property->first, value);

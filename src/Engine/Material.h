@@ -16,8 +16,6 @@ public:
 
     std::shared_ptr<Material> Copy() const;
 
-    /// Empty for a property that was never set.
-    Value Get(std::string_view name) const;
     const Properties& GetProperties() const { return _properties; }
 
     void SetFloat(std::string_view name, float number) { Set(name, number); }

@@ -62,7 +62,9 @@ protected:
     static Color32 MeanOf(const Shot& shot, Vector2Int cell) {
         Color sum{0, 0, 0, 0};
         for (int sample = 0; sample < kSamples * kSamples; ++sample) {
-            const Vector2 place{sample % kSamples + 0.5f, sample / kSamples + 0.5f};
+            const int column = sample % kSamples;
+            const int row = sample / kSamples;
+            const Vector2 place{column + 0.5f, row + 0.5f};
             sum = sum + Color::From(shot.At(cell, place * (1.f / kSamples)));
         }
         return (sum * (1.f / (kSamples * kSamples))).ToColor32();

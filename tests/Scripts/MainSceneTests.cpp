@@ -13,7 +13,6 @@ using namespace Engine;
 using Common::ContentRoot;
 using Common::DeviceType;
 using Game::Managers::SessionManager;
-using Varnholt::DIContainer::Service;
 
 namespace {
 

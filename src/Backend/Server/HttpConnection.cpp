@@ -28,7 +28,7 @@ std::string BearerToken(std::string_view authorization) {
 HttpConnection::HttpConnection(tcp::socket socket, Workers& workers, const ServerOptions& options)
     : _socket(std::move(socket)), _deadline(_socket.get_executor()), _workers(workers), _options(options) {
     error_code ignored;
-    _socket.set_option(tcp::no_delay(true), ignored);
+    static_cast<void>(_socket.set_option(tcp::no_delay(true), ignored));
 }
 
 void HttpConnection::AwaitRequest() {
@@ -48,7 +48,7 @@ void HttpConnection::Stop() {
     _isStopping = true;
     if (!_owesAnswer) {
         error_code ignored;
-        _socket.close(ignored);
+        static_cast<void>(_socket.close(ignored));
     }
 }
 
@@ -112,7 +112,7 @@ void HttpConnection::Write(Response response, bool keepAlive) {
         if (self->_response.keep_alive()) {
             self->AwaitRequest();
         } else {
-            self->_socket.shutdown(tcp::socket::shutdown_send, error);
+            static_cast<void>(self->_socket.shutdown(tcp::socket::shutdown_send, error));
             self->DiscardInput();
         }
     });
@@ -135,7 +135,7 @@ void HttpConnection::Allow(std::chrono::milliseconds time) {
         if (error || !self || self->_deadline.expiry() > asio::steady_timer::clock_type::now()) {
             return;
         }
-        self->_socket.cancel(error);
+        static_cast<void>(self->_socket.cancel(error));
         // A cancellation that falls between two reads of a trickling request misses, so it is repeated.
         self->Allow(self->_options.RequestTimeout);
     });

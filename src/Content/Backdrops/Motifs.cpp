@@ -156,7 +156,8 @@ void Peaks(Canvas& c, int foot, int height) {
 void Tufts(Canvas& c, int top) {
     Scatter(c, top, kSide, 17, [&](int x, int y) {
         for (const int lean : {-3, 0, 3}) {
-            c.Line("shade", {x + 0.5, y + 0.5}, {x + lean + 0.5, y - 3.5 + std::abs(lean) / 3}, 1.2);
+            const int drop = std::abs(lean) / 3;
+            c.Line("shade", {x + 0.5, y + 0.5}, {x + lean + 0.5, y - 3.5 + drop}, 1.2);
         }
     });
 }

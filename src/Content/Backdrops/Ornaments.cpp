@@ -66,9 +66,11 @@ Stage Quilt(Canvas& c) {
     const Role cloths[] = {"trim", "accent", "print", "deep", "gold"};
     const int stride = c.Random(2, 3);
     for (int i = 0; i < 49; ++i) {
-        const double x = i % 7 * kPatch;
-        const double y = i / 7 * kPatch;
-        const int cloth = (i % 7 + i / 7 * stride) % 5;
+        const int column = i % 7;
+        const int row = i / 7;
+        const double x = column * kPatch;
+        const double y = row * kPatch;
+        const int cloth = (column + row * stride) % 5;
         c.Rect(cloths[cloth], qRound(x), qRound(y), kPatch, kPatch);
         if (cloth == 0) {
             c.Polygon("light", {{x + 10, y + 3}, {x + 17, y + 10}, {x + 10, y + 17}, {x + 3, y + 10}});

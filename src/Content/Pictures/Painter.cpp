@@ -155,7 +155,11 @@ private:
         return clutter;
     }
 
-    bool IsTaken(QPoint at) const { return _taken[static_cast<size_t>(at.y() * kSide + at.x())]; }
+    static std::size_t CellOf(QPoint at) {
+        return static_cast<std::size_t>(at.y()) * kSide + static_cast<std::size_t>(at.x());
+    }
+
+    bool IsTaken(QPoint at) const { return _taken[CellOf(at)]; }
 
     void CastShadow(const QImage& sprite, QPoint corner) {
         if (!_stage.Shadow) {
@@ -184,7 +188,7 @@ private:
         }
         forEachCell([&](QPoint at, QRgb colour) {
             _canvas.Image().setPixel(at, colour);
-            _taken.set(static_cast<size_t>(at.y() * kSide + at.x()));
+            _taken.set(CellOf(at));
         });
     }
 

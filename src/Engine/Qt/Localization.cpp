@@ -38,10 +38,6 @@ std::string Localization::Translate(std::string_view key) {
     return qtTrId(std::string(key).c_str()).toStdString();
 }
 
-std::string Localization::Language() {
-    return currentLanguage;
-}
-
 std::string Localization::WeekdayName(std::chrono::year_month_day date) {
     const auto weekday = static_cast<int>(std::chrono::weekday(date).iso_encoding());
     return Capitalized(CurrentLocale().standaloneDayName(weekday));

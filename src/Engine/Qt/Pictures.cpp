@@ -13,7 +13,7 @@ namespace {
 /// A copy with the rows in the other order.
 QImage Flipped(const Texture& texture, RectInt region) {
     const Color32* corner = &texture.GetPixels()[static_cast<std::size_t>(region.Y) * texture.GetWidth() + region.X];
-    const auto stride = static_cast<qsizetype>(texture.GetWidth() * sizeof(Color32));
+    const auto stride = static_cast<qsizetype>(texture.GetWidth()) * static_cast<qsizetype>(sizeof(Color32));
     QImage copy =
         QImage(reinterpret_cast<const uchar*>(corner), region.Width, region.Height, stride, QImage::Format_RGBA8888)
             .copy();

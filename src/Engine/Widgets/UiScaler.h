@@ -10,7 +10,6 @@ public:
     using Widget::Widget;
 
     /// 0 keeps the reference width, 1 the reference height, and values between blend the two.
-    float GetMatch() const { return Get("match").As<float>(); }
     void SetMatch(float match) const { Set("match", match); }
 };
 

@@ -15,7 +15,6 @@ public:
     /// From the beginning.
     void Play() const { Set("playing", true); }
     void Stop() const { Set("playing", false); }
-    bool IsPlaying() const { return Get("playing").As<bool>(); }
 
     Event<>& OnEnded() const { return Signal("ended"); }
     Event<>& OnFailed() const { return Signal("failed"); }

@@ -10,6 +10,11 @@ class DIContainer : public Container {
 public:
     /// Empty from the moment its scene is gone until the next container wakes.
     static Engine::Ref<T> Instance() { return dynamic_cast<T*>(Live().Get()); }
+
+private:
+    // Only T derives from it, so that Instance finds what it is asked for.
+    DIContainer() = default;
+    friend T;
 };
 
 } // namespace Varnholt::DIContainer

@@ -13,6 +13,10 @@ protected:
             container->Forget(*this);
         }
     }
+
+private:
+    TickableComponent() = default;
+    friend T;
 };
 
 } // namespace Varnholt::DIContainer

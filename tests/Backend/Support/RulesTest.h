@@ -30,6 +30,6 @@ protected:
 
 /// Declares a fixture whose tests run on both databases.
 #define RULES_TEST_SUITE(Name)                                                                                         \
-    class Name : public Support::RulesTest {};                                                                         \
+    struct Name : Support::RulesTest {};                                                                               \
     INSTANTIATE_TEST_SUITE_P(, Name, testing::Values("SQLite", "PostgreSQL"),                                          \
                              [](const auto& info) { return info.param; })
