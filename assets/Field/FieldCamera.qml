@@ -7,6 +7,9 @@ WorldCamera {
     id: view
 
     objectName: "camera"
+    // PanAndZoom reads the touches on the field, and nothing in it takes a press. Disabled, the whole field is passed
+    // over when Qt and the engine look for what a touch is over, which they do on every move of a finger.
+    enabled: false
     worldY: -1
 
     Attach {

@@ -1,6 +1,7 @@
 #include "Engine/Input.h"
 
 #include "Engine/Qt/Host.h"
+#include "Engine/Qt/Items.h"
 #include "Engine/Screen.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/InputField.h"
@@ -8,6 +9,7 @@
 #include "Engine/Widgets/UiRaycaster.h"
 #include "Support/EngineTest.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
 
 using namespace Engine;
@@ -52,6 +54,24 @@ TEST_F(Pointer, TheLockCoversTheFieldAndDropsAPressUnderWay) {
     raycaster.SetEnabled(true);
     Tap(Ok);
     EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(Pointer, AScaledTurnedAndShiftedControlIsHitWhereItIsDrawn) {
+    const Object turned = Instantiate(R"(PillButton {
+        x: 400; y: 900; scale: 1.5; rotation: 30; transformOrigin: Item.TopLeft
+        transform: [Scale { xScale: 0.8 }, Translate { x: 40; y: -20 }]
+    })");
+    Step();
+    const QQuickItem& item = *ItemOf(turned);
+    int hits = 0;
+    for (float x = 200; x <= 1000; x += 16) {
+        for (float y = 400; y <= 1400; y += 16) {
+            const bool drawnThere = item.contains(item.mapFromScene(ToWindow({x, y})));
+            ASSERT_EQ(Input::IsOverUi({x, y}), drawnThere) << x << ", " << y;
+            hits += drawnThere;
+        }
+    }
+    EXPECT_GT(hits, 50);
 }
 
 TEST_F(Pointer, FingersAreReportedPhaseByPhase) {

@@ -5,6 +5,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <qpa/qwindowsysteminterface_p.h>
+
+#include <algorithm>
 
 using namespace Engine;
 
@@ -15,12 +18,29 @@ QQuickWindow* Window() {
     return &Host::Current().Window();
 }
 
+/// QTest's touch events, without the millisecond that QTest sleeps before each to part its time from the last one's:
+/// timed frames of a drag would count that sleep. The time here moves on by itself instead.
+class TouchSequence : public QTest::QTouchEventSequence {
+public:
+    TouchSequence(QWindow* window, QPointingDevice* device) : QTouchEventSequence(window, device, false) {}
+
+    bool commit(bool /*processEvents*/) override {
+        static ulong lastTime = 0;
+        lastTime = std::max<ulong>(QWindowSystemInterfacePrivate::eventTime.elapsed(), lastTime + 1);
+        const bool accepted = QWindowSystemInterface::handleTouchEvent<QWindowSystemInterface::SynchronousDelivery>(
+            targetWindow, lastTime, device,
+            QWindowSystemInterfacePrivate::toNativeTouchPoints(points.values(), targetWindow));
+        previousPoints = std::exchange(points, {});
+        return accepted;
+    }
+};
+
 using FingerChange = std::function<void(QTest::QTouchEventSequence&)>;
 
 /// One touch event: the change, with the other fingers resting where they are.
 void SendTouch(const std::map<int, QPoint>& resting, const FingerChange& change) {
     static QPointingDevice* const touchScreen = QTest::createTouchDevice();
-    auto event = QTest::touchEvent(Window(), touchScreen, false);
+    TouchSequence event(Window(), touchScreen);
     for (const auto& [finger, position] : resting) {
         event.move(finger, position).stationary(finger);
     }

@@ -3,8 +3,12 @@
 #include "Engine/Qt/Items.h"
 #include "Engine/Widgets/UiRaycaster.h"
 
+#include <QMatrix4x4>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QVarLengthArray>
+
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -14,19 +18,59 @@ bool TakesPresses(const QQuickItem& item) {
     return item.acceptedMouseButtons().testFlag(Qt::LeftButton) && !item.inherits("QQuickText");
 }
 
-QQuickItem* TargetBelow(QQuickItem& item, QPointF windowPosition) {
-    const auto isInside = [&] { return item.contains(item.mapFromScene(windowPosition)); };
-    if (!item.isVisible() || !item.isEnabled() || (item.clip() && !isInside())) {
+/// From the item's points to its parent's, composed in Qt's order: the position, the listed transforms, then the
+/// scale and the rotation about the origin.
+QTransform ToParent(QQuickItem& item) {
+    QTransform transform = QTransform::fromTranslate(item.x(), item.y());
+    QQmlListProperty<QQuickTransform> transforms = item.transform();
+    if (const qsizetype count = transforms.count(&transforms); count > 0) {
+        QMatrix4x4 matrix(transform);
+        for (qsizetype i = count - 1; i >= 0; --i) {
+            transforms.at(&transforms, i)->applyTo(&matrix);
+        }
+        transform = matrix.toTransform();
+    }
+    if (item.scale() != 1 || item.rotation() != 0) {
+        const QPointF origin = item.transformOriginPoint();
+        transform.translate(origin.x(), origin.y());
+        transform.scale(item.scale(), item.scale());
+        transform.rotate(item.rotation());
+        transform.translate(-origin.x(), -origin.y());
+    }
+    return transform;
+}
+
+/// The point comes in the parent's coordinates and goes down the tree one step at a time, which is cheaper than
+/// mapping it from the window for every item.
+QQuickItem* TargetBelow(QQuickItem& item, QPointF pointInParent) {
+    if (!item.isVisible() || !item.isEnabled()) {
         return nullptr;
     }
-    QList<QQuickItem*> children = item.childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (QQuickItem* target = TargetBelow(**child, windowPosition)) {
+    bool invertible = false;
+    const QTransform fromParent = ToParent(item).inverted(&invertible);
+    // An item scaled to nothing shows nothing, and nothing of it can be pressed.
+    if (!invertible) {
+        return nullptr;
+    }
+    const QPointF point = fromParent.map(pointInParent);
+    if (item.clip() && !item.contains(point)) {
+        return nullptr;
+    }
+    // Later children and higher ones are drawn on top. The list is short: sorting it by insertion, on the stack, keeps
+    // the order of equals and costs no allocation.
+    const QList<QQuickItem*> childItems = item.childItems();
+    QVarLengthArray<QQuickItem*, 32> children(childItems.cbegin(), childItems.cend());
+    for (qsizetype i = 1; i < children.size(); ++i) {
+        for (qsizetype j = i; j > 0 && children[j - 1]->z() > children[j]->z(); --j) {
+            std::swap(children[j - 1], children[j]);
+        }
+    }
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (QQuickItem* target = TargetBelow(**child, point)) {
             return target;
         }
     }
-    return TakesPresses(item) && isInside() ? &item : nullptr;
+    return TakesPresses(item) && item.contains(point) ? &item : nullptr;
 }
 
 } // namespace
