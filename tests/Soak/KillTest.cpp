@@ -231,16 +231,35 @@ protected:
         return commands << "mouseup" << "1";
     }
 
-    /// Kills the game at a random moment of a stroke on the newest work, and tells whether the stroke was still on.
+    /// When each progress record was last replaced.
+    std::map<std::string, std::filesystem::file_time_type> ProgressTimes() const {
+        const std::string root = DataFolder() + "/Patterns/";
+        std::map<std::string, std::filesystem::file_time_type> times;
+        for (const std::string& name : Engine::Files::ListDirectories(root)) {
+            std::error_code gone;
+            const auto time =
+                std::filesystem::last_write_time(root + name + "/" + PatternFolder::kProgress + ".json", gone);
+            if (!gone) {
+                times[name] = time;
+            }
+        }
+        return times;
+    }
+
+    /// Kills the game at a random moment of a stroke on the newest work, after the stroke's first save, and tells
+    /// whether the stroke was still on.
     bool KillWhilePainting(Program& game, std::map<int, int>& seen) {
         OpenWorks(game);
         _display->Click(kNewestWork.X, kNewestWork.Y);
         game.WaitForLine("Enter GameState");
         ZoomIn(game);
-        const int moves = Between(60, 300);
+        const auto before = ProgressTimes();
         QProcess stroke;
-        _display->StartPointer(stroke, Stroke(moves));
-        game.Pause(std::chrono::milliseconds(Between(100, 10 * moves)));
+        _display->StartPointer(stroke, Stroke(Between(150, 400)));
+        while (stroke.state() == QProcess::Running && ProgressTimes() == before) {
+            game.Read(20ms);
+        }
+        game.Pause(std::chrono::milliseconds(Between(0, 1500)));
         // Only the progress record is replaced while painting, and each replacement is whole.
         seen = StoredCells();
         const bool midStroke = stroke.state() == QProcess::Running;
@@ -250,17 +269,18 @@ protected:
         return midStroke;
     }
 
-    /// Kills the game at a random moment after the photo is chosen, and tells whether the import had begun and not
-    /// yet led into the game.
+    /// Kills the game at a random moment after the photo is chosen, and tells whether the import had not yet led into
+    /// the game.
     bool KillWhileImporting(Program& game) {
         _display->Click(kImport.X, kImport.Y);
         game.WaitFor("showed the file dialog",
                      [&] { return _display->Take().At(kFirstFile.X, kFirstFile.Y) == kSelectedFile; });
         _display->Pointer(
             {"mousemove", QString::number(kFirstFile.X), QString::number(kFirstFile.Y), "click", "--repeat", "2", "1"});
-        // The photo is quantized and stored in well under a second.
-        game.Pause(std::chrono::milliseconds(Between(0, 800)));
-        const bool midImport = game.HasLogged("on_import_click") && !game.HasLogged("Enter GameState");
+        // The game logs that the photo has come, then quantizes and stores it in well under a second.
+        game.WaitForLine("on_import_click");
+        game.Pause(std::chrono::milliseconds(Between(0, 700)));
+        const bool midImport = !game.HasLogged("Enter GameState");
         game.Kill();
         return midImport;
     }
