@@ -356,7 +356,8 @@ TEST_F(Kills, EveryPatternLoadsAfterTheProgramIsKilledAndNoneLosesWhatWasSaved) 
     int painted = 0;
     for (unsigned kill = 1; kill <= kills; ++kill) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", kill " + std::to_string(kill));
-        // A short run has each action once; then they come at random, but a stroke needs an imported work.
+        // A short run has each action once; then they come at random. A stroke needs an imported work, and a clearing
+        // any.
         constexpr std::array kFirst{Action::Import, Action::Paint, Action::Clear};
         const int roll = Between(0, 9);
         Action action = kill <= kFirst.size() ? kFirst[kill - 1]
@@ -364,7 +365,7 @@ TEST_F(Kills, EveryPatternLoadsAfterTheProgramIsKilledAndNoneLosesWhatWasSaved) 
                         : roll <= 5           ? Action::Paint
                         : roll <= 7           ? Action::Import
                                               : Action::Clear;
-        if (action == Action::Paint && !HasImport(saved)) {
+        if ((action == Action::Paint && !HasImport(saved)) || (action == Action::Clear && saved.empty())) {
             action = Action::Import;
         }
         ++tried[action];
