@@ -50,6 +50,11 @@ constexpr Colour kWhite{255, 255, 255}, kCream{255, 248, 239}, kSelectedTab{242,
 
 using Clock = std::chrono::steady_clock;
 
+/// QProcess notices a child's end only in the event loop or in a wait on that very process.
+bool StillRunning(QProcess& process) {
+    return process.state() == QProcess::Running && !process.waitForFinished(0);
+}
+
 /// The real program on the virtual display, with what it has logged.
 class Program {
 public:
@@ -256,13 +261,16 @@ protected:
         const auto before = ProgressTimes();
         QProcess stroke;
         _display->StartPointer(stroke, Stroke(Between(150, 400)));
-        while (stroke.state() == QProcess::Running && ProgressTimes() == before) {
+        // A process's end is noticed only when it is waited for, so the stroke is polled; and a stroke that panned
+        // and saved nothing must not hold the run up for good.
+        const auto end = Clock::now() + 20s;
+        while (StillRunning(stroke) && ProgressTimes() == before && Clock::now() < end) {
             game.Read(20ms);
         }
         game.Pause(std::chrono::milliseconds(Between(0, 1500)));
         // Only the progress record is replaced while painting, and each replacement is whole.
         seen = StoredCells();
-        const bool midStroke = stroke.state() == QProcess::Running;
+        const bool midStroke = StillRunning(stroke);
         game.Kill();
         stroke.waitForFinished();
         _display->Pointer({"mouseup", "1"});
