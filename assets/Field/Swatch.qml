@@ -10,5 +10,6 @@ ShaderEffect {
 
     fragmentShader: Paths.shaders + "Swatch.frag.qsb"
 
-    Picture { id: light }
+    // Only the shader shows it. Transparent, it still hands its texture over but costs no draw call of its own.
+    Picture { id: light; opacity: 0 }
 }

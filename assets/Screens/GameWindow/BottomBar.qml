@@ -33,20 +33,22 @@ Item {
         Rectangle { width: parent.width; height: 4; color: Theme.line }
     }
 
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 34
-        width: Math.min(bar.width - 2 * Theme.margin, 1120)
-        spacing: Theme.gap
+    Snapshot {
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 34
+            width: Math.min(bar.width - 2 * Theme.margin, 1120)
+            spacing: Theme.gap
 
-        Tool { id: bomb; objectName: "bomb"; icon: Icons.bomb }
-        Tool { id: hint; objectName: "hint"; icon: Icons.hint }
-        Tool { id: wand; objectName: "wand"; icon: Icons.wand }
-        Tool { id: styles; objectName: "styles"; icon: Icons.logo }
-    }
+            Tool { id: bomb; objectName: "bomb"; icon: Icons.bomb }
+            Tool { id: hint; objectName: "hint"; icon: Icons.hint }
+            Tool { id: wand; objectName: "wand"; icon: Icons.wand }
+            Tool { id: styles; objectName: "styles"; icon: Icons.logo }
+        }
 
-    PaletteStrip {
-        id: colors
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 8 }
+        PaletteStrip {
+            id: colors
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 8 }
+        }
     }
 }

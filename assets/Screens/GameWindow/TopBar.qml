@@ -25,33 +25,41 @@ Rectangle {
     Blocker {}
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 4; color: Theme.line }
 
-    RoundButton { id: back; objectName: "back"; x: 40; y: 38; shape: "back" }
+    Snapshot {
+        RoundButton { id: back; objectName: "back"; x: 40; y: 38; shape: "back" }
 
-    Label {
-        id: percent
-        objectName: "percent"
-        // A small pattern has no bar, and its percentage takes the middle.
-        x: progress.visible ? back.x + back.width + 8 : (parent.width - width) / 2
-        anchors { verticalCenter: back.verticalCenter; verticalCenterOffset: 4 }
-        width: 156
-        wrapMode: Text.NoWrap
-        size: 52
-        text: "0%"
+        Label {
+            id: percent
+            objectName: "percent"
+            // A small pattern has no bar, and its percentage takes the middle.
+            x: progress.visible ? back.x + back.width + 8 : (parent.width - width) / 2
+            anchors { verticalCenter: back.verticalCenter; verticalCenterOffset: 4 }
+            width: 156
+            wrapMode: Text.NoWrap
+            size: 52
+            text: "0%"
+        }
+
+        ProgressBar {
+            id: progress
+            objectName: "progress"
+            x: 308
+            anchors { verticalCenter: back.verticalCenter; verticalCenterOffset: 4 }
+            width: settings.x - x - 64
+            maximum: 100
+
+            Milestone { id: quarter; percent: 25 }
+            Milestone { id: half; percent: 50 }
+            Milestone { id: threeQuarters; percent: 75 }
+            Milestone { id: whole; percent: 100 }
+        }
+
+        RoundButton {
+            id: settings
+            objectName: "settings"
+            x: parent.width - width - back.x
+            y: back.y
+            icon: Icons.settings
+        }
     }
-
-    ProgressBar {
-        id: progress
-        objectName: "progress"
-        x: 308
-        anchors { verticalCenter: back.verticalCenter; verticalCenterOffset: 4 }
-        width: settings.x - x - 64
-        maximum: 100
-
-        Milestone { id: quarter; percent: 25 }
-        Milestone { id: half; percent: 50 }
-        Milestone { id: threeQuarters; percent: 75 }
-        Milestone { id: whole; percent: 100 }
-    }
-
-    RoundButton { id: settings; objectName: "settings"; x: parent.width - width - back.x; y: back.y; icon: Icons.settings }
 }
