@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <set>
 
@@ -259,20 +260,24 @@ protected:
         game.WaitForLine("Enter GameState");
         ZoomIn(game);
         const auto before = ProgressTimes();
-        QProcess stroke;
-        _display->StartPointer(stroke, Stroke(Between(150, 400)));
-        // A process's end is noticed only when it is waited for, so the stroke is polled; and a stroke that panned
-        // and saved nothing must not hold the run up for good.
-        const auto end = Clock::now() + 20s;
-        while (StillRunning(stroke) && ProgressTimes() == before && Clock::now() < end) {
+        // The game saves after every twenty cells, so a stroke that painted fewer, or only panned, is followed by
+        // another until one save has landed; a run that never saves must not hold the test up for good.
+        auto stroke = std::make_unique<QProcess>();
+        _display->StartPointer(*stroke, Stroke(Between(150, 400)));
+        const auto end = Clock::now() + 30s;
+        while (ProgressTimes() == before && Clock::now() < end) {
+            if (!StillRunning(*stroke)) {
+                stroke = std::make_unique<QProcess>();
+                _display->StartPointer(*stroke, Stroke(Between(150, 400)));
+            }
             game.Read(20ms);
         }
         game.Pause(std::chrono::milliseconds(Between(0, 1500)));
         // Only the progress record is replaced while painting, and each replacement is whole.
         seen = StoredCells();
-        const bool midStroke = StillRunning(stroke);
+        const bool midStroke = StillRunning(*stroke);
         game.Kill();
-        stroke.waitForFinished();
+        stroke->waitForFinished();
         _display->Pointer({"mouseup", "1"});
         return midStroke;
     }
