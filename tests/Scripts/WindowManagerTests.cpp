@@ -98,7 +98,7 @@ TEST_F(WindowManagerTest, AScreenLivesFromItsLoadToTheEndOfTheFrameThatClosesIt)
     EXPECT_THAT(TakeJournal(), ElementsAre("ProbeHome model hello", "ProbeHome show"));
     EXPECT_EQ(Find("ProbeHome").Get("lastTrigger").As<std::string>(), "Show");
 
-    Find("ProbeHome").GetComponent<ProbeView>()->AssignModel(std::make_shared<ProbeModel>());
+    Find("ProbeHome").GetComponent<ProbeView>()->Model(std::make_shared<ProbeModel>());
     EXPECT_THAT(TakeJournal(), IsEmpty()) << "only the first model renders";
 
     Windows().CloseWindowById(Probe::Home);

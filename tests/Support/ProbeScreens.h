@@ -52,7 +52,7 @@ public:
 
     void Subscribe(Varnholt::MVC::ModuleComponent& view) override {
         WindowModuleController::Subscribe(view);
-        Target->AssignModel(std::make_shared<ProbeModel>(ProbeModel{.Text = Data() ? Data()->Text : "none"}));
+        Target->Model(std::make_shared<ProbeModel>(ProbeModel{.Text = Data() ? Data()->Text : "none"}));
         if (Data() && Data()->OnSubscribe) {
             Data()->OnSubscribe();
         }

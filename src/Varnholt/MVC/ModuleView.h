@@ -27,9 +27,6 @@ public:
     /// Null until the first assignment, and again once the view is destroyed.
     const std::shared_ptr<TModel>& Model() const { return _model; }
 
-    /// The setter above, by another name.
-    void AssignModel(std::shared_ptr<TModel> model) { Model(std::move(model)); }
-
 protected:
     /// Shows _model for the first time.
     virtual void SetModel() {}

@@ -29,7 +29,7 @@ void DailyNewRewardWindowController::Subscribe(ModuleComponent& view) {
     _model = std::make_shared<DailyNewRewardWindowModel>();
     _model->Reward = GenerateReward();
     Target->EventOnClaimClick.Add(this, &DailyNewRewardWindowController::OnClaimClick);
-    Target->AssignModel(_model);
+    Target->Model(_model);
 }
 
 void DailyNewRewardWindowController::UnSubscribe() {

@@ -44,7 +44,7 @@ public:
         WindowModuleController::Subscribe(view);
         _leaving.reset();
         SetModel();
-        Target->AssignModel(_model);
+        Target->Model(_model);
 
         Target->EventOnBackClick.Add(this, &GameWindowController::OnCloseClick);
         Target->EventOnBombClick.Add(this, &GameWindowController::OnBombClick);

@@ -45,7 +45,7 @@ private:
         const auto model = std::make_shared<LeaderboardWindowModel>();
         model->Leaderboard = ranking.Entries;
         model->PlayerLeaderboardEntry = ranking.PlayerEntry;
-        Target->AssignModel(model);
+        Target->Model(model);
     }
 };
 

@@ -26,7 +26,7 @@ public:
         _model = std::make_shared<LevelUpPanelModel>();
         SetModel();
         Target->OnOkClick.Add(this, &LevelUpWindowController::OnOkClick);
-        Target->AssignModel(_model);
+        Target->Model(_model);
     }
 
     void UnSubscribe() override {

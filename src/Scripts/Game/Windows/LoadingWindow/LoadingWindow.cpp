@@ -18,7 +18,7 @@ public:
 
     void Subscribe(ModuleComponent& view) override {
         WindowModuleController::Subscribe(view);
-        Target->AssignModel(std::make_shared<LoadingWindowModel>());
+        Target->Model(std::make_shared<LoadingWindowModel>());
     }
 };
 

@@ -62,7 +62,7 @@ void LobbyNewWindowController::Subscribe(Varnholt::MVC::ModuleComponent& view) {
     Target->EventOnEnergyClick.Add(this, &Self::OnEnergyClick);
     Target->EventOnRoomChangeState.Add(this, &Self::OnRoomChangeState);
 
-    Target->AssignModel(_model);
+    Target->Model(_model);
 }
 
 void LobbyNewWindowController::UnSubscribe() {

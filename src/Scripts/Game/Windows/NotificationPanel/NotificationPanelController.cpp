@@ -20,7 +20,7 @@ public:
             _model->NotificationText = data->NotificationText;
             _model->TextColor = data->TextColor;
         }
-        Target->AssignModel(_model);
+        Target->Model(_model);
         Target->ON_CLOSE.Add(this, &NotificationPanelController::OnClose);
     }
 

@@ -22,7 +22,7 @@ public:
         SetModel(*model);
         this->Target->EventOnCloseClick.Add(this, &PaidPatternsController::OnCloseClick);
         TCell::EventOnClick.Add(this, &PaidPatternsController::OnItemClick);
-        this->Target->AssignModel(model);
+        this->Target->Model(model);
     }
 
     void UnSubscribe() override {

@@ -26,7 +26,7 @@ public:
         WindowModuleController::Subscribe(view);
         _model = std::make_shared<PatternCompleteWindowModel>();
         SetModel();
-        Target->AssignModel(_model);
+        Target->Model(_model);
         Target->EventOnBackClick.Add(this, &PatternCompleteWindowController::Close);
         Target->EventOnSaveClick.Add(this, &PatternCompleteWindowController::SaveImage);
         Target->EventOnShareClick.Add(this, &PatternCompleteWindowController::ShareImage);

@@ -22,7 +22,7 @@ public:
         Target->EventOnClaimClick.Add(this, &ProgressRewardPanelController::OnClaimClick);
         _progressRewardManager.EventOnRewardClaimed.Add(this, &ProgressRewardPanelController::OnRewardClaimed);
         _progressRewardManager.EventOnClaimFailed.Add(this, [this] { Target->OfferClaim(); });
-        Target->AssignModel(_model);
+        Target->Model(_model);
     }
 
     void UnSubscribe() override {

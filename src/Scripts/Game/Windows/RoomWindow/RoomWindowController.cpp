@@ -32,7 +32,7 @@ public:
         WindowModuleController::Subscribe(view);
         _model = std::make_shared<RoomWindowModel>();
         _model->ProgressValue = _roomComponent->GetProgress();
-        Target->AssignModel(_model);
+        Target->Model(_model);
         _roomComponent->ChangeState(true);
 
         Target->EventOnUseClick.Add(this, &RoomWindowController::OnUseClick);

@@ -27,7 +27,7 @@ public:
     void Subscribe(ModuleComponent& view) override {
         WindowModuleController::Subscribe(view);
         SetModel();
-        Target->AssignModel(_model);
+        Target->Model(_model);
         for (const auto& [event, handler] : Handlers()) {
             event->Add(this, [this, handler] {
                 // The click comes first, so switching the sounds off is heard and switching them on is not.

@@ -32,7 +32,7 @@ public:
         SetModel();
         Target->EventOnCloseClick.Add(this, &ShopWindowController::OnCloseClick);
         Target->EventOnProductClick.Add(this, &ShopWindowController::OnProductClick);
-        Target->AssignModel(_model);
+        Target->Model(_model);
         _dataHolderManager.EventUpdateData.Add(this, &ShopWindowController::UpdateHud);
     }
 

@@ -62,7 +62,7 @@ public:
         WindowModuleController::Subscribe(view);
         SetModel();
         Target->OnOkClick.Add(this, &TourneyRewardWindowController::OnClick);
-        Target->AssignModel(_model);
+        Target->Model(_model);
     }
 
     void UnSubscribe() override {

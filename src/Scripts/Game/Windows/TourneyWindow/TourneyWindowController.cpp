@@ -35,7 +35,7 @@ private:
         }
         model->PlayerLeaderboardEntry = ranking.PlayerEntry;
         model->Rewards = *_dataHolderManager.GetData<TourneyRewardsDictionary>();
-        Target->AssignModel(model);
+        Target->Model(model);
     }
 
     void OnSecondUpdated(Engine::TimeSpan left) { Target->UpdateTimer(left); }

@@ -16,7 +16,7 @@ public:
     void Subscribe(ModuleComponent& view) override {
         WindowModuleController::Subscribe(view);
         SetModel();
-        Target->AssignModel(_model);
+        Target->Model(_model);
         Target->EventOnCloseClick.Add(this, &TutorialPanelController::OnCloseClick);
         Target->EventOnNextClick.Add(this, &TutorialPanelController::OnNextClick);
     }

@@ -70,7 +70,7 @@ void NavigationComponent::AddCategory(const CategoryData& category) {
     model->NavigationComponent = this;
 
     const auto tab = _topItemTemplate.Instantiate(_content).GetComponent<TopNavigationItemView>();
-    tab->AssignModel(model);
+    tab->Model(model);
     _scrollToElement->AddItem(tab->ItemRect());
     _views.push_back(tab);
     _categories.push_back(category);
