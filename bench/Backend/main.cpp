@@ -2,6 +2,7 @@
 
 #include "Backend/Support/ServerProcess.h"
 #include "Crowd.h"
+#include "Percentile.h"
 #include "Visit.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 
 namespace {
 
+using Bench::Percentile;
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::vector<double>;
 using Figures = nlohmann::ordered_json;
@@ -21,11 +23,6 @@ constexpr int kConnections = 64;
 constexpr std::chrono::seconds kLoadTime(10);
 constexpr int kAccounts = 1'000'000;
 constexpr int kReads = 500;
-
-double Percentile(Milliseconds times, double share) {
-    std::ranges::sort(times);
-    return times.at(static_cast<std::size_t>(share * static_cast<double>(times.size() - 1)));
-}
 
 /// A connection that notes how long each of its calls takes.
 Support::Sender TimedConnection(const std::string& address, Milliseconds& times) {

@@ -35,6 +35,21 @@ double SecondsOf(Action action) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Without a display nothing is drawn, so the frames would measure nothing.
+bool SkippedWithoutADisplay(benchmark::State& state) {
+    if (QGuiApplication::platformName() != "offscreen") {
+        return false;
+    }
+    state.SkipWithError("There is no display");
+    return true;
+}
+
+void CountFrames(benchmark::State& state, std::vector<double> frames) {
+    std::ranges::sort(frames);
+    state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100] * 1000;
+}
+
 /// With its paint effect. The frames between the batches, which return the effects to their pool, are not counted.
 void PaintOneCell(benchmark::State& state) {
     OneColorGame game;
@@ -61,7 +76,7 @@ BENCHMARK(FinishColor)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillis
 
 /// Frames of a drag, each timed from the touch to the end of the frame, near enough that the finger paints a new cell
 /// in each, or farther away, where it pans.
-std::vector<double> DragFrames(benchmark::State& state, float cameraSize, int drawInterval) {
+void DragFrames(benchmark::State& state, float cameraSize, int drawInterval) {
     OneColorGame game;
     game.DrawInterval = drawInterval;
     game.LookAt({0, 0}, cameraSize);
@@ -79,16 +94,12 @@ std::vector<double> DragFrames(benchmark::State& state, float cameraSize, int dr
         state.SetIterationTime(frames.back());
     }
     state.counters["painted"] = game.PaintedCount();
-    std::ranges::sort(frames);
-    state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
-    state.counters["p99_ms"] = frames[frames.size() * 99 / 100] * 1000;
-    return frames;
+    CountFrames(state, std::move(frames));
 }
 
 /// Whole frames, up to the swap. The argument is the camera's size in hundredths.
 void DragFrame(benchmark::State& state) {
-    if (QGuiApplication::platformName() == "offscreen") {
-        state.SkipWithError("There is no display");
+    if (SkippedWithoutADisplay(state)) {
         return;
     }
     DragFrames(state, static_cast<float>(state.range(0)) / 100, 1);
@@ -104,8 +115,7 @@ BENCHMARK(PaintFrameCode)->UseManualTime()->Iterations(440)->Unit(benchmark::kMi
 /// The floor under DragFrame: the same view, with the controls hidden and no game code, while one texel of the paint
 /// changes in each frame.
 void BareFieldFrame(benchmark::State& state) {
-    if (QGuiApplication::platformName() == "offscreen") {
-        state.SkipWithError("There is no display");
+    if (SkippedWithoutADisplay(state)) {
         return;
     }
     OneColorGame game;
@@ -127,9 +137,7 @@ void BareFieldFrame(benchmark::State& state) {
         }));
         state.SetIterationTime(frames.back());
     }
-    std::ranges::sort(frames);
-    state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
-    state.counters["p99_ms"] = frames[frames.size() * 99 / 100] * 1000;
+    CountFrames(state, std::move(frames));
 }
 BENCHMARK(BareFieldFrame)->UseManualTime()->Iterations(440)->Unit(benchmark::kMillisecond);
 

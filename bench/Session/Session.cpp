@@ -4,6 +4,7 @@
 #include "Engine/Preferences.h"
 #include "Engine/Texture.h"
 #include "Engine/Widgets/ScrollView.h"
+#include "Percentile.h"
 #include "Scripts/Game/ServerSettings/TitleRecords.h"
 #include "Support/StartPattern.h"
 
@@ -30,11 +31,6 @@ double MemoryMb(const std::string& field) {
         }
     }
     throw std::runtime_error("/proc/self/status has no " + field);
-}
-
-double Percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
 }
 
 /// One colour, so that every cell takes paint.
