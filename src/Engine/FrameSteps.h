@@ -20,5 +20,6 @@ void LoadRequestedScene();
 // The end of a scene, and of the process.
 void UnloadScene();
 void DropPosted();
+void DropTweens();
 
 } // namespace Engine::FrameSteps

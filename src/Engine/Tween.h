@@ -38,12 +38,17 @@ public:
 
     /// Ends every tween on the target; with complete, each first jumps to its end.
     static void Kill(const Object& target, bool complete = false);
+    /// Ends every tween but those spared, without completing them.
     static void KillAll();
 
     Tween& SetEase(Ease ease);
     /// Not for sequences.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     Tween& OnComplete(std::function<void()> action);
+    /// KillAll passes this tween over: for an animation that must reach its end, such as a paint effect that goes back
+    /// to its pool when it completes. Kill, the target's destruction and the end of the scene still stop it. Not for a
+    /// part of a sequence: spare the sequence.
+    Tween& SpareFromKillAll();
 
     /// The part starts when all before it has ended.
     Tween& Append(const Tween& part);

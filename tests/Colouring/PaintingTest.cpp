@@ -1,3 +1,4 @@
+#include "Engine/Tween.h"
 #include "Engine/Widgets/Image.h"
 #include "Engine/Widgets/Text.h"
 #include "PixelArtCore/Scripts/Common/FieldGrid.h"
@@ -301,6 +302,30 @@ TEST_F(Painting, TheHintFliesToTheNearestUnpaintedCellOfTheColour) {
     EXPECT_NEAR(position.Y, 89 * 4.f / 140 - 2, 1e-5);
     EXPECT_EQ(position.Z, -10);
     EXPECT_FLOAT_EQ(Player->Camera().GetOrthographicSize(), 0.28f);
+}
+
+TEST_F(Painting, KillingEveryTweenLeavesTheEffectsThePaletteAndTheCameraToEndAsTheyWould) {
+    // A closing toast kills every tween of the game at once.
+    Start(MakeGame(140, Bands));
+    LookAt(WorldPointOf({100, 90}), 3);
+    PaintRow(50, 0, 3);
+    const std::vector<Object> effects = FindAll("paintEffect");
+    ASSERT_EQ(effects.size(), 3u);
+    TapAt(CenterOf(Player->ColorButton(1)));
+    Tap("hint");
+    Step();
+    Tween::KillAll();
+    Wait(1);
+
+    EXPECT_FALSE(Find("paintEffect"));
+    EXPECT_FLOAT_EQ(Player->ColorButton(0).GetScale(), 1);
+    EXPECT_FLOAT_EQ(Player->ColorButton(1).GetScale(), 1.15f);
+    EXPECT_FLOAT_EQ(Player->Camera().GetOrthographicSize(), 0.28f);
+    EXPECT_NEAR(Player->Camera().GetWorldPosition().X, 69 * 4.f / 140 - 2, 1e-5);
+
+    // The effects went back to the pool.
+    PaintRow(51, 35, 38);
+    EXPECT_EQ(FindAll("paintEffect"), effects);
 }
 
 TEST_F(Painting, CellsPaintedWhileTheWorkersRunAreCountedAndDrawn) {

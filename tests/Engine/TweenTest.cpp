@@ -62,6 +62,27 @@ TEST_F(Tweens, KillingStopsOrCompletesAndDestructionEndsSilently) {
     EXPECT_EQ(Completions, 0);
 }
 
+TEST_F(Tweens, KillingAllPassesOverASparedTweenButTheEndOfTheSceneDoesNot) {
+    Tween::Sequence(Box)
+        .Append(Tween::Scale(Box, 3, 1).SetEase(Ease::Linear))
+        .OnComplete([&] { ++Completions; })
+        .SpareFromKillAll();
+    Tween::Fade(Box, 0, 1).SetEase(Ease::Linear);
+    Wait(0.5);
+    Tween::KillAll();
+    Wait(1);
+    EXPECT_EQ(Box.GetScale(), 3);
+    EXPECT_EQ(Completions, 1);
+    EXPECT_NEAR(Box.GetOpacity(), 0.5, 0.001);
+
+    // A tween without a target outlives every object, but not the scene.
+    Tween(Object(), 1, [] { return Tween::Step([](float) {}); }).OnComplete([&] { ++Completions; }).SpareFromKillAll();
+    Wait(0.5);
+    Launch();
+    Wait(1);
+    EXPECT_EQ(Completions, 1);
+}
+
 TEST_F(Tweens, QmlAnimationsAndTimersFollowTheSameClock) {
     const Object timed =
         Instantiate(R"(Item { id: root; Timer { interval: 2000; running: true; onTriggered: root.x = 7 } })");

@@ -280,6 +280,27 @@ TEST_F(GameWindow, AnArmedBoosterCannotBePressedAgainUntilItIsSpentOrReplaced) {
     EXPECT_EQ(Saved().Percents, 21);
 }
 
+TEST_F(GameWindow, AToastThatEndsWhileARowIsPaintedLeavesNoEffectOnTheField) {
+    Server.Player().SetLevel(2);
+    LaunchIntoLobby();
+    Play(Stripe({100}));
+    Player->ChooseColor(0);
+    Player->Reach({10, 60});
+    Tap("styles");
+    // The toast of the locked styles closes at 2.8 s, while the stroke's effects still play.
+    Wait(2.65);
+    MouseDown(Player->PointOf({10, 60}));
+    for (int x = 11; x < 16; ++x) {
+        MouseMove(Player->PointOf({x, 60}));
+    }
+    MouseUp();
+    ASSERT_FALSE(FindAll("paintEffect").empty());
+    ASSERT_TRUE(Find("NotificationPanel"));
+    ASSERT_TRUE(WaitUntil([&] { return !Find("NotificationPanel"); }));
+    Wait(1);
+    EXPECT_FALSE(Find("paintEffect"));
+}
+
 TEST_F(GameWindow, StylesUnlockAtLevelThreeAndBelongToThePattern) {
     Server.Player().SetLevel(2);
     LaunchIntoLobby();

@@ -68,6 +68,16 @@ TEST_F(Notices, APendingIconStoppedMidTurnIsLeftAtTheEndOfIt) {
     EXPECT_EQ(icon.GetRotation(), -360);
 }
 
+TEST_F(Notices, APendingIconGoesOnTurningAfterAToastCloses) {
+    Windows().OpenPanel(WindowId::PendingPanel);
+    ShowToast("Saved");
+    Wait(3);
+    ASSERT_FALSE(Find("NotificationPanel"));
+    const float rotation = Find("PendingPanel/spinner").GetRotation();
+    Wait(0.2);
+    EXPECT_NE(Find("PendingPanel/spinner").GetRotation(), rotation);
+}
+
 TEST_F(Notices, WaitingPanelsBlockWhatIsBeneathUntilTheyAreClosed) {
     for (const WindowId panel : {WindowId::PendingPanel, WindowId::PreloaderWindow}) {
         Windows().OpenPanel(panel);

@@ -3,7 +3,6 @@
 #include "Engine/FrameSteps.h"
 #include "Engine/Qt/Host.h"
 #include "Engine/Qt/Items.h"
-#include "Engine/Tween.h"
 
 #include <QQuickItem>
 
@@ -47,7 +46,7 @@ void FrameSteps::UnloadScene() {
     }
     DestroyDoomedObjects();
     sceneTasks.Stop();
-    Tween::KillAll();
+    DropTweens();
     sceneAlive = std::make_shared<char>();
     currentIndex = requestedIndex = kNoScene;
 }

@@ -56,6 +56,7 @@ struct Tween::State {
     double LastPartStartsAt = 0;
     double StartTime = Time::Now();
     bool Ended = false;
+    bool Spared = false;
 };
 
 namespace {
@@ -108,9 +109,10 @@ void Tween::Kill(const Object& target, bool complete) {
 }
 
 void Tween::KillAll() {
-    for (const auto& tween : std::exchange(tweens, {})) {
-        tween->Ended = true;
-    }
+    std::erase_if(tweens, [](const auto& tween) {
+        tween->Ended = tween->Ended || !tween->Spared;
+        return tween->Ended;
+    });
 }
 
 Tween& Tween::SetEase(Ease ease) {
@@ -128,6 +130,11 @@ Tween& Tween::SetLoops(int count, LoopType type) {
 
 Tween& Tween::OnComplete(std::function<void()> action) {
     _state->OnComplete = std::move(action);
+    return *this;
+}
+
+Tween& Tween::SpareFromKillAll() {
+    _state->Spared = true;
     return *this;
 }
 
@@ -163,6 +170,12 @@ void FrameSteps::StepTweens() {
         }
     }
     std::erase_if(tweens, [](const auto& tween) { return tween->Ended; });
+}
+
+void FrameSteps::DropTweens() {
+    for (const auto& tween : std::exchange(tweens, {})) {
+        tween->Ended = true;
+    }
 }
 
 } // namespace Engine

@@ -44,11 +44,14 @@ Event<const std::vector<Vector2>&> PanAndZoom::EventOnDrag;
 Event<float> PanAndZoom::EventOnZoom;
 
 void PanAndZoom::ResetZoom() {
-    TweenSize(_camera, kOverviewZoom);
+    TweenSize(_camera, kOverviewZoom).SpareFromKillAll();
 }
 
 void PanAndZoom::OnHintClick(Vector3 position) {
-    Tween::Sequence(_camera).Append(TweenSize(_camera, _minZoom)).Join(TweenPosition(_camera, position));
+    Tween::Sequence(_camera)
+        .Append(TweenSize(_camera, _minZoom))
+        .Join(TweenPosition(_camera, position))
+        .SpareFromKillAll();
 }
 
 std::optional<Vector2> PanAndZoom::GetHitPosition(Vector2 screenPoint) const {

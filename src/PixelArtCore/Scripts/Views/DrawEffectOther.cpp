@@ -15,7 +15,8 @@ void DrawEffectOther::StartAnimation(std::function<void()> onEnd) {
     Tween::To(
         picture, [picture] { return picture.GetColor(); }, [picture](Color color) { picture.SetColor(color); }, opaque,
         _animSpeed)
-        .OnComplete(std::move(onEnd));
+        .OnComplete(std::move(onEnd))
+        .SpareFromKillAll();
 }
 
 void DrawEffectOther::SetColor(Color color) {

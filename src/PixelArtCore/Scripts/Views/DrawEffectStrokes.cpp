@@ -15,13 +15,14 @@ void DrawEffectStrokes::StartAnimation(std::function<void()> onEnd) {
     const Image cloth = _coloredObjects.at(0);
     cloth.SetColor(Color::White());
 
-    Tween left = Tween::Sequence(GetObject());
+    // A toast that closes kills the other tweens, and a half-drawn stroke would stay on the field for good.
+    Tween left = Tween::Sequence(GetObject()).SpareFromKillAll();
     AppendStroke(left, _leftStitch, _leftStart, _leftEnd);
     left.Join(Tween::To(
         cloth, Color::White, [cloth](Color color) { cloth.SetColor(color); }, _coloredObjects.at(1).GetColor(),
         _animSpeed));
 
-    Tween right = Tween::Sequence(GetObject());
+    Tween right = Tween::Sequence(GetObject()).SpareFromKillAll();
     right.AppendInterval(RightStrokeDelay(_animSpeed));
     AppendStroke(right, _rightStitch, Mirrored(_leftStart), Mirrored(_leftEnd));
     right.OnComplete(std::move(onEnd));

@@ -43,7 +43,7 @@ void PaletteColorView::Selected(bool selected) {
     Tween::Kill(GetObject());
     const float scale = selected ? kSelectedScale : 1;
     if (std::abs(GetObject().GetScale() - scale) >= kScaleTolerance) {
-        Tween::Scale(GetObject(), scale, kScaleSeconds);
+        Tween::Scale(GetObject(), scale, kScaleSeconds).SpareFromKillAll();
     }
 }
 

@@ -27,7 +27,7 @@ void NotificationPanelView::SetModel() {
 }
 
 void NotificationPanelView::OnDisable() {
-    // Every tween of the game stops here, not only the toast's, so nothing may depend on a tween reaching its end.
+    // Every tween of the game stops here, not only the toast's, so one whose end something depends on is spared.
     Tween::KillAll();
 }
 
