@@ -84,6 +84,11 @@ Task<std::shared_ptr<Texture>> ContentComponent::Fetch(int patternId) {
     std::shared_ptr<Texture> picture;
     if (Files::Exists(PatternFolder::PicturePath(patternId))) {
         picture = co_await FileUtil::LoadTexture(patternId, PatternFolder::PictureType(patternId));
+        // A damaged download would lock its pattern out for good, so it is fetched again and replaced. An imported
+        // photo exists nowhere else, and stays for the player to clear.
+        if (!picture && !PatternFolder::IsImported(patternId)) {
+            picture = co_await DownloadAndStore(patternId);
+        }
     } else {
         picture = co_await DownloadAndStore(patternId);
     }

@@ -44,7 +44,9 @@ void Fuzz::Run(const std::string& input) {
     Require(progress->ActiveStyleId >= 0 && progress->ActiveStyleId < ProgressData::kStyleCount);
     for (int y = 0; y < meta->Height; ++y) {
         for (int x = 0; x < meta->Width; ++x) {
-            Require(CanBeDrawn(pattern->GetPixel(x, y), *pattern) && CanBeDrawn(progress->Map(x, y), *pattern));
+            const int wanted = pattern->GetPixel(x, y);
+            const int painted = progress->Map(x, y);
+            Require(CanBeDrawn(wanted, *pattern) && (painted == ProgressData::kUnpainted || painted == wanted));
         }
     }
 }

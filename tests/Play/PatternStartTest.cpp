@@ -130,6 +130,29 @@ TEST_F(PatternStartTest, DamagedRecordsEndInAToastAndCanBeCleared) {
     EXPECT_EQ(PlayedId(), kFirstPattern);
 }
 
+TEST_F(PatternStartTest, ADamagedPictureIsFetchedAgainButADamagedPhotoCanOnlyBeCleared) {
+    AllowError("has no picture");
+    LaunchIntoLobby();
+    ChoosePhoto(20, 20);
+    Tap("import");
+    const int photo = PlayedId();
+    for (const int id : {photo, kFirstPattern}) {
+        Files::Write(PatternFolder::PicturePath(id), "damaged");
+    }
+
+    LaunchIntoLobby();
+    Tap("myWorkTab");
+    Tap("works/pattern");
+    EXPECT_TRUE(TextAppears("This pattern could not be opened"));
+    Tap(PartOf(Cells("works/pattern").at(0), "clear"));
+    EXPECT_FALSE(Files::DirectoryExists(PatternFolder::Of(photo)));
+
+    Tap("catalogTab");
+    Tap(CellOf(kFirstPattern));
+    EXPECT_EQ(PlayedId(), kFirstPattern);
+    EXPECT_NE(Texture::Decode(Files::Read(PatternFolder::PicturePath(kFirstPattern))), nullptr);
+}
+
 TEST_F(PatternStartTest, ThePhotosCentredSquareBecomesAPattern) {
     int expectedId = 100000;
     for (const Vector2Int size : {Vector2Int{108, 192}, {3000, 60}, {2, 4000}}) {

@@ -106,6 +106,8 @@ TEST_F(PatternRecords, DamagedRecordsFailToLoadAndAreLeftAlone) {
         {"Data", "[0,-1,0,1]", "[0,-1,0,4294967297]"},
         {"Data", "255", "256"},
         {"Progress", "[-1,", "[2,"},
+        {"Progress", "[-1,", "[1,"},
+        {"Progress", "[-1,-1,", "[-1,0,"},
         {"Progress", "[-1,", "[1e300,"},
         {"Progress", "[-1,", "[4294967295,"},
         {"Progress", "-1]", "-1,]"},

@@ -58,15 +58,23 @@ TEST_F(PictureStore, APictureIsDownloadedOnceAndThenComesFromMemoryOrItsFile) {
     EXPECT_EQ(Await(NewStore()->GetTexture(7))->GetPixels(), Picture.GetPixels());
 }
 
-TEST_F(PictureStore, ALocalFileIsNeverReplacedByADownload) {
+TEST_F(PictureStore, ADamagedLocalFileIsReplacedByADownloadUnlessItIsAPhoto) {
     Files::CreateDirectory(Path("100000"));
     Files::Write(Path("100000/100000.png"), Picture.EncodeToPng());
     EXPECT_EQ(Await(Store->GetTexture(100000))->GetPixels(), Picture.GetPixels());
 
+    for (const std::string file : {"7/7.jpg", "100001/100001.png"}) {
+        Files::CreateDirectory(Path(file.substr(0, file.find('/'))));
+        Files::Write(Path(file), "damaged");
+    }
     Publish(7, Picture.EncodeToPng());
-    Files::CreateDirectory(Path("7"));
-    Files::Write(Path("7/7.jpg"), "damaged");
-    EXPECT_EQ(Await(Store->GetTexture(7)), nullptr);
+    Publish(100001, Picture.EncodeToPng());
+    const auto downloaded = Await(Store->GetTexture(7));
+    ASSERT_NE(downloaded, nullptr);
+    EXPECT_EQ(downloaded->GetPixels(), Picture.GetPixels());
+    EXPECT_EQ(Files::Read(Path("7/7.jpg")), Picture.EncodeToPng());
+    EXPECT_EQ(Await(Store->GetTexture(100001)), nullptr);
+    EXPECT_EQ(Files::Read(Path("100001/100001.png")), "damaged");
 }
 
 TEST_F(PictureStore, AFailedDownloadLeavesNothingBehind) {

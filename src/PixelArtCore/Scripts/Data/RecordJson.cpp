@@ -188,7 +188,13 @@ void RequireMatching(const PatternMeta& meta, const PatternData& pattern, const 
         return other.Width == meta.Width && other.Height == meta.Height;
     };
     Require(hasMetaSize(pattern) && hasMetaSize(progress), "The records differ in size");
-    RequireInPalette(progress.Pixels, pattern);
+    // The game only ever paints a cell in its own colour. Any other could never be painted over, and the pattern
+    // could never be finished.
+    for (std::size_t cell = 0; cell < progress.Pixels.size(); ++cell) {
+        const int painted = progress.Pixels[cell];
+        Require(painted == ProgressData::kUnpainted || painted == pattern.Pixels[cell],
+                "A cell is painted in another colour than its own");
+    }
 }
 
 } // namespace PixelArtCore::Data::RecordJson
