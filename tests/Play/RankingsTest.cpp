@@ -141,7 +141,7 @@ TEST_F(Rankings, TheResetClosesTheTourneyAndItsPrizeIsClaimedOnce) {
     Wait(1);
     EXPECT_EQ(Timer(), "Ends in \n1ч 30мин");
 
-    Clock::Set(Clock::Now() + 91min);
+    Stall(duration<double>(91min).count());
     Wait(1.2);
     EXPECT_FALSE(Find("TourneyWindow"));
 
