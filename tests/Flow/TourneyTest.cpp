@@ -60,18 +60,20 @@ protected:
     std::vector<TimeSpan> Countdown;
 };
 
-TEST_F(TourneyClock, CountsDownToAMinutePastTheResetAndThenFindsThePrize) {
+TEST_F(TourneyClock, CountsDownToTheResetAndLooksForThePrizeAMinuteLater) {
     Enter(5);
     LaunchBeforeReset(20s);
     Wait(3.1);
     ASSERT_THAT(Countdown, SizeIs(3));
-    EXPECT_THAT(Countdown.front(), AllOf(Gt(77s), Lt(80s)));
+    EXPECT_THAT(Countdown.front(), AllOf(Gt(17s), Lt(20s)));
     EXPECT_EQ(round<seconds>(Countdown[0] - Countdown[2]), 2s);
 
     // The backend has reset, and the next tourney has begun, but the minute is not over.
     Skip(60s);
     AddRivals(5);
+    EXPECT_LT(Countdown.back(), 0s);
     EXPECT_EQ(Profile().HaveTourneyRewards, 0);
+    EXPECT_EQ(Server.CountOf("GetStatistics"), 1);
 
     Server.Player().SetBalance("CN", 777);
     Skip(20s);

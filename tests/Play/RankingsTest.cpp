@@ -139,7 +139,7 @@ TEST_F(Rankings, TheResetClosesTheTourneyAndItsPrizeIsClaimedOnce) {
     LaunchAt(2, 5);
     Open("tourney");
     Wait(1);
-    EXPECT_EQ(Timer(), "Ends in \n1ч 30мин");
+    EXPECT_EQ(Timer(), "Ends in \n1ч 29мин");
 
     Stall(duration<double>(91min).count());
     Wait(1.2);
