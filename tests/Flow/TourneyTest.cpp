@@ -1,3 +1,4 @@
+#include "Scripts/Game/Managers/TimerManager.h"
 #include "Scripts/Game/Managers/TourneyManager.h"
 #include "Scripts/Localization/ScriptLocalization.h"
 #include "Support/GameTest.h"
@@ -36,10 +37,16 @@ protected:
         Service<TourneyManager>().EventOnSecondUpdated.Add(this, [this](TimeSpan time) { Countdown.push_back(time); });
     }
 
-    /// Jumps both clocks, as a device does that wakes from sleep.
+    /// Holds the game up this long, while the backend's clock goes on.
     void Skip(seconds time) {
-        Clock::Set(Clock::Now() + time);
+        Stall(duration<double>(time).count());
         Wait(1.5);
+    }
+
+    /// The player sets the device's clock, which leaves the backend's as it was.
+    void SetDeviceClockAhead(seconds time) {
+        Clock::Set(Clock::Now() + time);
+        Server.MoveClock(-time);
     }
 
     void ExpectUnavailable() {
@@ -53,18 +60,20 @@ protected:
     std::vector<TimeSpan> Countdown;
 };
 
-TEST_F(TourneyClock, CountsDownToAMinutePastTheResetAndThenFindsThePrize) {
+TEST_F(TourneyClock, CountsDownToTheResetAndLooksForThePrizeAMinuteLater) {
     Enter(5);
     LaunchBeforeReset(20s);
     Wait(3.1);
     ASSERT_THAT(Countdown, SizeIs(3));
-    EXPECT_THAT(Countdown.front(), AllOf(Gt(77s), Lt(80s)));
+    EXPECT_THAT(Countdown.front(), AllOf(Gt(17s), Lt(20s)));
     EXPECT_EQ(round<seconds>(Countdown[0] - Countdown[2]), 2s);
 
     // The backend has reset, and the next tourney has begun, but the minute is not over.
     Skip(60s);
     AddRivals(5);
+    EXPECT_LT(Countdown.back(), 0s);
     EXPECT_EQ(Profile().HaveTourneyRewards, 0);
+    EXPECT_EQ(Server.CountOf("GetStatistics"), 1);
 
     Server.Player().SetBalance("CN", 777);
     Skip(20s);
@@ -74,6 +83,21 @@ TEST_F(TourneyClock, CountsDownToAMinutePastTheResetAndThenFindsThePrize) {
     Wait(2);
     EXPECT_EQ(round<days>(Countdown.back()), days(7));
     EXPECT_EQ(Server.CountOf("GetStatistics"), 2);
+}
+
+TEST_F(TourneyClock, KeepsToTheBackendsTimeWhenTheDeviceClockIsSetAWeekAhead) {
+    Enter(5);
+    LaunchBeforeReset(1h);
+    SetDeviceClockAhead(days(7));
+    Wait(5);
+
+    EXPECT_LT(abs(Service<TimerManager>().Now() - DateTime(seconds(Server.Now()))), 2s);
+    EXPECT_THAT(Countdown, AllOf(SizeIs(Ge(4)), Each(Gt(59min))));
+    EXPECT_EQ(Server.CountOf("GetStatistics"), 1);
+    EXPECT_EQ(Server.CountOf("GetLeaderboard"), 1);
+    EXPECT_EQ(Server.CountOf("GetInventory"), 1);
+    Service<TourneyManager>().TryToShowTourneyWindow();
+    EXPECT_TRUE(WaitUntil([this] { return static_cast<bool>(Find("TourneyWindow")); }, 3));
 }
 
 struct FailedCheck {

@@ -106,3 +106,18 @@ TEST_F(DailyPageTest, CountsTheDaysFromTheStartsLocalDateInEveryZone) {
         EXPECT_TRUE(ShownDays().starts_with(firstDays)) << ShownDays();
     }
 }
+
+TEST_F(DailyPageTest, ListsAndMarksTheNewDayWhenShownAfterTheBackendsMidnight) {
+    // In the device's zone the second of April has begun, but the backend's date is still the first.
+    SetBackendTime(sys_days(2025y / April / 1) + 23h + 59min);
+    LaunchIntoLobby();
+    Tap("dailyTab");
+    ASSERT_TRUE(Appears("days/preview"));
+    EXPECT_TRUE(ShownDays().starts_with("1=5182* 31=5181")) << ShownDays();
+
+    Tap("catalogTab");
+    Stall(120);
+    Tap("dailyTab");
+    EXPECT_TRUE(ShownDays().starts_with("2=5183* 1=5182 31=5181")) << ShownDays();
+    EXPECT_EQ(Text(Find("dailyTab").Get("iconLabel").As<Object>()).GetText(), "2");
+}

@@ -139,9 +139,9 @@ TEST_F(Rankings, TheResetClosesTheTourneyAndItsPrizeIsClaimedOnce) {
     LaunchAt(2, 5);
     Open("tourney");
     Wait(1);
-    EXPECT_EQ(Timer(), "Ends in \n1ч 30мин");
+    EXPECT_EQ(Timer(), "Ends in \n1ч 29мин");
 
-    Clock::Set(Clock::Now() + 91min);
+    Stall(duration<double>(91min).count());
     Wait(1.2);
     EXPECT_FALSE(Find("TourneyWindow"));
 

@@ -96,20 +96,28 @@ const std::string& EngineTest::DataFolder() const {
 
 void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        // The pool comes twice, because a file job may hand its bytes on to it.
-        for (const auto queue : {Jobs::Queue::Pool, Jobs::Queue::Files, Jobs::Queue::Pool}) {
-            Jobs::Drain(queue);
-        }
-        BetweenFrames();
-        Host::Current().Step(kFrame);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        _parts->Present(DrawInterval);
+        StepBy(kFrame);
     }
 }
 
 void EngineTest::Wait(double seconds) {
     Step(static_cast<int>(std::lround(seconds / kFrame)));
+}
+
+void EngineTest::Stall(double seconds) {
+    StepBy(seconds);
+}
+
+void EngineTest::StepBy(double seconds) {
+    // The pool comes twice, because a file job may hand its bytes on to it.
+    for (const auto queue : {Jobs::Queue::Pool, Jobs::Queue::Files, Jobs::Queue::Pool}) {
+        Jobs::Drain(queue);
+    }
+    BetweenFrames();
+    Host::Current().Step(seconds);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    _parts->Present(DrawInterval);
 }
 
 bool EngineTest::WaitUntil(const std::function<bool()>& condition, double seconds) {

@@ -15,10 +15,14 @@ public:
     void Init();
     void Tick() override;
 
+    /// The backend's time now, which setting the device's clock does not change.
+    Engine::DateTime Now() const;
+
 private:
     float _timer = 0;
     bool _initialized = false;
-    Engine::TimeSpan _timeDifference{};
+    /// The real time, in seconds, when the backend told its time.
+    double _answeredAt = 0;
 };
 
 } // namespace Game::Managers

@@ -72,7 +72,7 @@ Task<bool> TourneyManager::SetupLeaderboard() {
     }
     _tourneyAvailable = leaderboard->Entries.size() >= kFewestPlayers && leaderboard->NextReset;
     if (leaderboard->NextReset) {
-        _tourneyResetDate = DateTime(std::chrono::seconds(*leaderboard->NextReset)) + kResetMargin;
+        _tourneyResetDate = DateTime(std::chrono::seconds(*leaderboard->NextReset));
     }
     co_return true;
 }
@@ -83,7 +83,7 @@ void TourneyManager::OnSecondUpdated(DateTime now) {
     }
     const TimeSpan left = _tourneyResetDate - now;
     EventOnSecondUpdated(left);
-    if (left <= TimeSpan::zero()) {
+    if (left + kResetMargin <= TimeSpan::zero()) {
         Scenes::Run(CheckTourneyWinners());
     }
 }

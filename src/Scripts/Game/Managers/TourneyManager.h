@@ -15,7 +15,8 @@ class TourneyManager : public Varnholt::DIContainer::IDisposable, public Engine:
 public:
     TourneyManager();
 
-    /// Once a second while the tourney runs, with the time that is left.
+    /// Once a second while the tourney runs, with the time left until the backend resets it. That goes below zero for
+    /// the minute that the winner check waits after the reset.
     Engine::Event<Engine::TimeSpan> EventOnSecondUpdated;
 
     /// Starts the set-up and returns at once.

@@ -3,6 +3,7 @@
 #include "Engine/Localization.h"
 #include "Scripts/Game/Common/ContentRoot.h"
 #include "Scripts/Game/Managers/ProgressComponent.h"
+#include "Scripts/Game/Managers/TimerManager.h"
 #include "Scripts/Game/ServiceLocator.h"
 #include "Scripts/Game/Windows/LobbyNewWindow/Daily/DailyIconItem.h"
 #include "Scripts/Game/Windows/LobbyNewWindow/Daily/DailySeparatorItem.h"
@@ -30,22 +31,29 @@ void DailyPageView::Init() {
     _container.SetSize({screen.X, screen.Y * kShareOfScreenHeight});
     _xOffset = (screen.X - kCellWidth) / 2;
 
-    // The backend's date decides, so turning the device's clock forward opens no pattern early.
-    const ServiceLocator& locator = *ServiceLocator::Instance();
     _startDateTime = Clock::ToLocal(kDailyStart);
-    _currentDateTime = locator.ServerTime;
-    const std::chrono::year_month_day today = std::chrono::floor<std::chrono::days>(_currentDateTime);
-    _bottomDayText.SetText(std::to_string(static_cast<unsigned>(today.day())));
-
-    locator.ProgressComponent->OnClearClick.Add(this, &DailyPageView::SetItemsData);
+    TakeToday();
+    ServiceLocator::Instance()->ProgressComponent->OnClearClick.Add(this, &DailyPageView::SetItemsData);
 }
 
 void DailyPageView::OnEnable() {
-    if (_initialized) {
-        _dayList->RefreshShownCells();
-    } else {
+    // A lobby left open past midnight lists the new day the next time the page is shown.
+    const bool isNewDay = TakeToday();
+    if (isNewDay || !_initialized) {
         InitializeScroll();
+    } else {
+        _dayList->RefreshShownCells();
     }
+}
+
+bool DailyPageView::TakeToday() {
+    // The backend's date decides, so turning the device's clock forward opens no pattern early.
+    const DateTime now = Service<Managers::TimerManager>().Now();
+    const std::chrono::sys_days today = std::chrono::floor<std::chrono::days>(now);
+    const bool isNewDay = today != std::chrono::floor<std::chrono::days>(_currentDateTime);
+    _currentDateTime = now;
+    _bottomDayText.SetText(std::to_string(static_cast<unsigned>(std::chrono::year_month_day(today).day())));
+    return isNewDay;
 }
 
 void DailyPageView::InitializeScroll() {

@@ -6,7 +6,8 @@
 
 namespace Game::Windows::LobbyWingowNew {
 
-/// The lobby's list of one pattern for each day, newest first. It is built when it is first shown.
+/// The lobby's list of one pattern for each day, newest first. It is built when it is first shown, and again when it is
+/// shown on a later day.
 class DailyPageView : public Engine::Component {
 public:
     void Init();
@@ -15,6 +16,8 @@ private:
     void Bind(Engine::Fields& fields) override;
     void OnEnable() override;
 
+    /// Reads the date from the backend's running clock, and tells whether it has changed.
+    bool TakeToday();
     void InitializeScroll();
     void SetItemsData();
     Engine::Object OnGetItemByIndex(Engine::RecyclingList& list, int index) const;
