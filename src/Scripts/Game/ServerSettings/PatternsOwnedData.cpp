@@ -1,15 +1,13 @@
 #include "Scripts/Game/ServerSettings/PatternsOwnedData.h"
 
-#include "Scripts/Game/ServerSettings/JsonReader.h"
+#include "Backend/Protocol/UserDocuments.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Game::ServerSettings {
 
-static void Read(JsonReader json, PatternsOwnedData& record) {
-    json.Get("PatternsOwned", record.PatternsOwned);
-}
-
 PatternsOwnedData ParsePatternsOwned(const std::string& json) {
-    return json.empty() ? PatternsOwnedData() : JsonReader::Parse<PatternsOwnedData>(json);
+    return {Backend::UserDocuments::ReadPatternsOwned(json)};
 }
 
 std::string ToJson(const PatternsOwnedData& data) {
