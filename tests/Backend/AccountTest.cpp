@@ -60,7 +60,7 @@ TEST_P(Accounts, TextsComeBackAsTheyWereWritten) {
     player.Get("UpdateAvatar", {{"Avatar", "13"}});
     EXPECT_EQ(player.Get("GetAccountInfo")["Avatar"], "13");
 
-    const std::string longest(64 * 1024, 'x');
+    const std::string longest = LongestRooms();
     player.Get("UpdateUserData", {{"Data", {{"rooms_data", longest}}}});
     player.Get("UpdateUserData", {{"Data", {{"patterns_owned", ""}}}});
     EXPECT_EQ(player.Get("GetUserData")["Data"],
@@ -70,7 +70,7 @@ TEST_P(Accounts, TextsComeBackAsTheyWereWritten) {
 TEST_P(Accounts, AFaultyCallGetsItsErrorAndChangesNothing) {
     const Player player = SignIn();
     const json before = player.Everything();
-    const std::string tooLong(64 * 1024 + 1, 'x');
+    const std::string tooLong = json{{"Data", {{"rooms_data", LongestRooms() + ' '}}}}.dump();
     const std::tuple<std::string, std::string, int> cases[] = {
         {"Login", R"({"DeviceId": "fifteen-letters", "CreateAccount": true})", 400},
         {"Login", R"({"DeviceId": "sixteen-letters!"})", 400},
@@ -88,8 +88,8 @@ TEST_P(Accounts, AFaultyCallGetsItsErrorAndChangesNothing) {
         {"UpdateAvatar", R"({"Avatar": "http://example.org/a.png"})", 400},
         {"UpdateAvatar", R"({"Avatar": "-1"})", 400},
         {"UpdateUserData", R"({"Data": {"IsRewardAvailable": "True"}})", 409},
-        {"UpdateUserData", R"({"Data": {"patterns_owned": "written first", "zebra": ""}})", 409},
-        {"UpdateUserData", R"({"Data": {"rooms_data": ")" + tooLong + "\"}}", 409},
+        {"UpdateUserData", R"({"Data": {"patterns_owned": "{\"PatternsOwned\":[1]}", "zebra": ""}})", 409},
+        {"UpdateUserData", tooLong, 409},
         {"UpdateUserData", R"({"Data": {"rooms_data": "a\u0000b"}})", 400},
         {"UpdateUserData", R"({"Data": {"rooms_data": {}}})", 400},
         {"GetLeaderboard", R"({"Statistic": "PatternsCompleted", "Start": 0, "Count": 101})", 400},
@@ -109,15 +109,67 @@ TEST_P(Accounts, AFaultyCallGetsItsErrorAndChangesNothing) {
 
 TEST_P(Accounts, ARefusedCallSparesTheOthersOfItsCommit) {
     const Player player = SignIn();
-    const auto write = [&](const char* data) {
-        return Backend::TimedRequest{{Method::Post, "/v1/UpdateUserData", player.Token(), data}, Now};
+    const auto write = [&](const json& data) {
+        return Backend::TimedRequest{{Method::Post, "/v1/UpdateUserData", player.Token(), json{{"Data", data}}.dump()},
+                                     Now};
     };
-    const auto responses = TheService.Handle(std::array{write(R"({"Data": {"rooms_data": "kept"}})"),
-                                                        write(R"({"Data": {"rooms_data": "undone", "zebra": ""}})"),
-                                                        write(R"({"Data": {"patterns_owned": "kept"}})")});
+    const std::string rooms = R"({"Rooms":[{"RoomId":0,"ItemIdToUnlock":1}]})";
+    const std::string owned = R"({"PatternsOwned":[30001]})";
+    const auto responses =
+        TheService.Handle(std::array{write({{"rooms_data", rooms}}), write({{"rooms_data", "{}"}, {"zebra", ""}}),
+                                     write({{"patterns_owned", owned}})});
     EXPECT_EQ(responses.at(1).Status, 409);
     EXPECT_EQ(player.Get("GetUserData")["Data"],
-              R"({"rooms_data": "kept", "patterns_owned": "kept", "IsRewardAvailable": "False"})"_json);
+              json({{"rooms_data", rooms}, {"patterns_owned", owned}, {"IsRewardAvailable", "False"}}));
+}
+
+TEST_P(Accounts, UserDataIsStoredOnlyWhenTheGameCanReadIt) {
+    const Player player = SignIn();
+    const auto stored = [&] { return player.Get("GetUserData")["Data"]; };
+    const auto write = [&](const json& data) { return player.Send("UpdateUserData", {{"Data", data}}).Status; };
+
+    const std::pair<std::string, std::string> readable[] = {
+        {"patterns_owned", ""},
+        {"patterns_owned", "{}"},
+        {"patterns_owned", R"({"PatternsOwned":[30001,-2147483648,2147483647]})"},
+        {"patterns_owned", R"({"PatternsOwned": null, "Other": "kept"})"},
+        {"rooms_data", "{}"},
+        {"rooms_data", R"({"Rooms":[{"RoomId":0,"ItemIdToUnlock":30,"Completed":true},{"RoomId":1}]})"},
+        // The game reads a room past the last as the last: the backend judges the form, not the progress.
+        {"rooms_data", R"({"Rooms": [{"RoomId": 99, "Completed": null}]})"},
+    };
+    for (const auto& [key, text] : readable) {
+        EXPECT_EQ(write({{key, text}}), 200) << key << ' ' << text;
+        EXPECT_EQ(stored()[key], text);
+    }
+
+    const json before = stored();
+    const std::pair<std::string, std::string> unreadable[] = {
+        {"patterns_owned", "written first"},
+        {"patterns_owned", "null"},
+        {"patterns_owned", "[30001]"},
+        {"patterns_owned", R"({"PatternsOwned": 30001})"},
+        {"patterns_owned", R"({"PatternsOwned": [30001, "30002"]})"},
+        {"patterns_owned", R"({"PatternsOwned": [30001, null]})"},
+        {"patterns_owned", R"({"PatternsOwned": [1.5]})"},
+        {"patterns_owned", R"({"PatternsOwned": [2147483648]})"},
+        {"patterns_owned", R"({"PatternsOwned": [-2147483649]})"},
+        {"patterns_owned", R"({"PatternsOwned": []} {})"},
+        {"rooms_data", ""},
+        {"rooms_data", R"({"Rooms": {}})"},
+        {"rooms_data", R"({"Rooms": [0]})"},
+        {"rooms_data", R"({"Rooms": [{"RoomId": "kitchen"}]})"},
+        {"rooms_data", R"({"Rooms": [{"ItemIdToUnlock": 4294967297}]})"},
+        {"rooms_data", R"({"Rooms": [{"Completed": 1}]})"},
+    };
+    for (const auto& [key, text] : unreadable) {
+        SCOPED_TRACE(key + ' ' + text);
+        EXPECT_EQ(write({{key, text}}), 409);
+        // Nor is another key of the same call stored.
+        const std::string other = key == "rooms_data" ? "patterns_owned" : "rooms_data";
+        EXPECT_EQ(write({{key, text}, {other, "{}"}}), 409);
+    }
+    EXPECT_EQ(stored(), before);
 }
 
 TEST_P(Accounts, ADatabaseFaultFailsTheCallAndTheServiceRecovers) {

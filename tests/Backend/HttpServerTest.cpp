@@ -2,7 +2,7 @@
 #include "Backend/Support/HttpPeer.h"
 #include "Backend/Support/Player.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -58,6 +58,18 @@ TEST_F(HttpServer, HostileRequestsGetTheirErrorAndServingGoesOn) {
         EXPECT_EQ(peer.Read().Status, status) << bytes.substr(0, 40);
     }
     EXPECT_EQ(player.Everything(), before);
+}
+
+TEST_F(HttpServer, RefusesPatternsOwnedThatTheGameCouldNotRead) {
+    const Player player(ConnectTo(Server.Address()), 0);
+    const std::string bought = R"({"PatternsOwned":[30001]})";
+    player.Get("UpdateUserData", {{"Data", {{"patterns_owned", bought}}}});
+
+    const auto refused =
+        player.Send("UpdateUserData", {{"Data", {{"patterns_owned", R"({"PatternsOwned":[30001,3000000000]})"}}}});
+    EXPECT_EQ(refused.Status, 409);
+    EXPECT_THAT(nlohmann::json::parse(refused.Body).at("Error"), testing::HasSubstr("patterns_owned"));
+    EXPECT_EQ(player.Get("GetUserData")["Data"]["patterns_owned"], bought);
 }
 
 TEST_F(HttpServer, AStalledClientHoldsNobodyUpAndIsToldSo) {

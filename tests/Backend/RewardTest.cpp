@@ -53,6 +53,37 @@ TEST_P(Rewards, OneGiftOfAnHonestSizeEachDay) {
     EXPECT_EQ(player.Balance("FC"), 8);
 }
 
+TEST_P(Rewards, AGiftCheckedBeforeMidnightAndClaimedAfterItLeavesTheNewDaysGift) {
+    const Player player = SignIn();
+    Now = kMonday + kDay - 60;
+    EXPECT_EQ(CheckGift(player), "True");
+    Now = kMonday + kDay + 60;
+    EXPECT_EQ(ClaimGift(player, "CN", 50), 200);
+
+    EXPECT_EQ(CheckGift(player), "True");
+    EXPECT_EQ(ClaimGift(player, "CN", 50), 200);
+    EXPECT_EQ(CheckGift(player), "False");
+    EXPECT_EQ(player.Balance("CN"), 250);
+}
+
+TEST_P(Rewards, AGiftFoundBeforeAnUpgradeIsClaimedOnce) {
+    EXPECT_EQ(CheckGift(SignIn()), "True");
+    // Back to the schema of the version before, which did not keep the day of the check.
+    Backend::Database(Address).RunOnce("ALTER TABLE players DROP COLUMN checked_gift_day");
+    Backend::Database(Address).RunOnce("DELETE FROM schema_versions WHERE version = 2");
+
+    Backend::Service upgraded(Address, Content);
+    const Player player(
+        [&](const Backend::Request& request) {
+            return upgraded.Handle(std::array{Backend::TimedRequest{request, Now}}).at(0);
+        },
+        0);
+    EXPECT_EQ(ClaimGift(player, "CN", 50), 200);
+    EXPECT_EQ(CheckGift(player), "False");
+    Now += kDay;
+    EXPECT_EQ(CheckGift(player), "True");
+}
+
 TEST_P(Rewards, ExperienceCarriesOverAndEachLevelPaysOnce) {
     const Player player = SignIn();
     const std::tuple<bool, int, int, int> steps[] = {

@@ -129,7 +129,7 @@ TEST(HttpTransport, CarriesOnOnceTheServerIsBack) {
     std::optional<RunningServer> server(std::in_place, file.Path(), clock);
     const std::string address = server->Address();
     const auto transport = Backend::MakeHttpTransport("http://" + address);
-    const nlohmann::json largest = {{"Data", {{"rooms_data", std::string(64 * 1024, 'x')}}}};
+    const nlohmann::json largest = {{"Data", {{"rooms_data", LongestRooms()}}}};
     const Backend::Request save{Method::Post, "/v1/UpdateUserData", Player(ConnectTo(address), 0).Token(),
                                 largest.dump()};
     EXPECT_EQ(Send(*transport, save).get().Status, 200);

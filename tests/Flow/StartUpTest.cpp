@@ -131,6 +131,19 @@ TEST_F(StartUp, ReadsWhatIsMissingAsNothing) {
     EXPECT_EQ(Profile().EnergyAmount, 0);
 }
 
+TEST_F(StartUp, ReadsUnreadablePatternsOwnedAsNoneAndLeavesThemStored) {
+    AllowError("The stored patterns owned are malformed");
+    // Written around the backend's rules, which would refuse an id that does not fit.
+    const std::string unreadable = R"({"PatternsOwned":[30001,2147483648]})";
+    Server.Player().SetUserData("patterns_owned", unreadable);
+    LaunchIntoLobby();
+
+    EXPECT_EQ(CountLogged("The stored patterns owned are malformed"), 1);
+    EXPECT_THAT(Profile().PatternsOwned, IsEmpty());
+    EXPECT_EQ(Server.CountOf("UpdateUserData"), 0);
+    EXPECT_EQ(Server.Player().UserData("patterns_owned"), unreadable);
+}
+
 TEST_F(StartUp, GoesOnPastFaultyTitleDocuments) {
     AllowError("The title data");
     Server.SetTitleData("GeneralGameSettings", "{");

@@ -40,8 +40,8 @@ void ReadRewards(const std::string& text) {
 }
 
 void ReadPatternsOwned(const std::string& text) {
-    const auto owned = Accepted([&] { return ParsePatternsOwned(text); });
-    Require(!owned || ParsePatternsOwned(ToJson(*owned)).PatternsOwned == owned->PatternsOwned);
+    const PatternsOwnedData owned = ParsePatternsOwned(text);
+    Require(ParsePatternsOwned(ToJson(owned)).PatternsOwned == owned.PatternsOwned);
 }
 
 void ReadRooms(const std::string& text) {

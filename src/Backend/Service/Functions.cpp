@@ -41,10 +41,21 @@ json GrantFromTable(const Caller& caller, const RewardTable& table, std::int64_t
     return {{"grantedCurrency", granted}};
 }
 
+/// Remembers the day it looked at, whose gift a claim then pays even past midnight.
 json CheckDailyGift(const Caller& caller, const Arguments&) {
+    const std::int64_t today = Calendar::DayOf(caller.Now);
     const std::int64_t lastDay = caller.Db.Integer("SELECT last_gift_day FROM players WHERE id = ?", {caller.Player});
-    UserData(caller.Db, caller.Player).SetGiftWaiting(lastDay < Calendar::DayOf(caller.Now));
+    UserData(caller.Db, caller.Player).SetGiftWaiting(lastDay < today);
+    caller.Db.Run("UPDATE players SET checked_gift_day = ? WHERE id = ?", {today, caller.Player});
     return json::object();
+}
+
+/// The day whose gift the last check found waiting.
+std::int64_t WaitingGiftDay(const Caller& caller) {
+    const Row days =
+        caller.Db.Run("SELECT last_gift_day, checked_gift_day FROM players WHERE id = ?", {caller.Player}).at(0);
+    // A flag raised before the day of the check was kept stands for today's gift.
+    return days.Integer(1) > days.Integer(0) ? days.Integer(1) : Calendar::DayOf(caller.Now);
 }
 
 json ClaimDailyGift(const Caller& caller, const Arguments& request) {
@@ -57,7 +68,7 @@ json ClaimDailyGift(const Caller& caller, const Arguments& request) {
         Refuse("no gift is waiting");
     }
     userData.SetGiftWaiting(false);
-    caller.Db.Run("UPDATE players SET last_gift_day = ? WHERE id = ?", {Calendar::DayOf(caller.Now), caller.Player});
+    caller.Db.Run("UPDATE players SET last_gift_day = ? WHERE id = ?", {WaitingGiftDay(caller), caller.Player});
     WalletOf(caller).Grant(gift);
     return json::object();
 }

@@ -10,8 +10,9 @@ namespace {
 using Migration = std::vector<const char*>;
 
 /// Version n is the first n migrations. One that has been released is never edited: append another.
-const std::vector<Migration> kMigrations = {{
-    R"(CREATE TABLE players (
+const std::vector<Migration> kMigrations = {
+    {
+        R"(CREATE TABLE players (
         id {serial},
         public_id TEXT NOT NULL UNIQUE,
         device_hash TEXT NOT NULL UNIQUE,
@@ -23,57 +24,61 @@ const std::vector<Migration> kMigrations = {{
         rewarded_rooms INTEGER NOT NULL DEFAULT 0,
         last_gift_day BIGINT NOT NULL DEFAULT -1))",
 
-    R"(CREATE TABLE sessions (
+        R"(CREATE TABLE sessions (
         token_hash TEXT PRIMARY KEY,
         player BIGINT NOT NULL REFERENCES players,
         expires BIGINT NOT NULL,
         title_id TEXT NOT NULL,
         device_model TEXT NOT NULL,
         operating_system TEXT NOT NULL))",
-    "CREATE INDEX sessions_by_player ON sessions (player, expires)",
+        "CREATE INDEX sessions_by_player ON sessions (player, expires)",
 
-    R"(CREATE TABLE balances (
+        R"(CREATE TABLE balances (
         player BIGINT NOT NULL REFERENCES players,
         currency TEXT NOT NULL,
         amount INTEGER NOT NULL CHECK (amount >= 0),
         PRIMARY KEY (player, currency)))",
 
-    R"(CREATE TABLE user_data (
+        R"(CREATE TABLE user_data (
         player BIGINT NOT NULL REFERENCES players,
         name TEXT NOT NULL,
         content TEXT NOT NULL,
         PRIMARY KEY (player, name)))",
 
-    R"(CREATE TABLE events (
+        R"(CREATE TABLE events (
         player BIGINT NOT NULL REFERENCES players,
         happened BIGINT NOT NULL,
         name TEXT NOT NULL))",
-    "CREATE INDEX events_by_player ON events (player, happened)",
+        "CREATE INDEX events_by_player ON events (player, happened)",
 
-    R"(CREATE TABLE scores (
+        R"(CREATE TABLE scores (
         arrival {serial},
         board INTEGER NOT NULL,
         player BIGINT NOT NULL REFERENCES players,
         score INTEGER NOT NULL,
         UNIQUE (player, board)))",
-    "CREATE INDEX scores_by_rank ON scores (board, score DESC, arrival)",
+        "CREATE INDEX scores_by_rank ON scores (board, score DESC, arrival)",
 
-    R"(CREATE TABLE score_tallies (
+        R"(CREATE TABLE score_tallies (
         board INTEGER NOT NULL,
         score INTEGER NOT NULL,
         block BIGINT NOT NULL,
         players INTEGER NOT NULL,
         PRIMARY KEY (board, score, block)))",
 
-    "CREATE TABLE tourney (week BIGINT NOT NULL)",
-    "INSERT INTO tourney VALUES (0)",
+        "CREATE TABLE tourney (week BIGINT NOT NULL)",
+        "INSERT INTO tourney VALUES (0)",
 
-    R"(CREATE TABLE prizes (
+        R"(CREATE TABLE prizes (
         player BIGINT NOT NULL REFERENCES players,
         week BIGINT NOT NULL,
         place INTEGER NOT NULL,
         PRIMARY KEY (player, week)))",
-}};
+    },
+    {
+        // The day of the latest gift check, so that the gift it found is the one claimed after it.
+        "ALTER TABLE players ADD COLUMN checked_gift_day BIGINT NOT NULL DEFAULT -1",
+    }};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "Backend/Service/UserData.h"
 
+#include "Backend/Protocol/UserDocuments.h"
 #include "Backend/Service/CallError.h"
 
 #include <fmt/core.h>
@@ -14,6 +15,19 @@ constexpr std::string_view kPatternsOwnedKey = "patterns_owned";
 constexpr std::string_view kRoomsKey = "rooms_data";
 constexpr std::string_view kGiftKey = "IsRewardAvailable";
 constexpr std::size_t kMostBytes = 64 * 1024;
+
+/// The game reads a text that it cannot parse as nothing, so storing one would cost the player what it replaced.
+void RequireReadable(std::string_view key, const std::string& text) {
+    try {
+        if (key == kPatternsOwnedKey) {
+            UserDocuments::ReadPatternsOwned(text);
+        } else {
+            UserDocuments::ReadRooms(text);
+        }
+    } catch (const std::exception& error) {
+        Refuse(fmt::format("{} is no document that the game can read: {}", key, error.what()));
+    }
+}
 
 } // namespace
 
@@ -37,6 +51,7 @@ void UserData::WriteForClient(std::string_view key, std::string_view text) {
     if (text.size() > kMostBytes) {
         Refuse(fmt::format("{} is longer than {} bytes", key, kMostBytes));
     }
+    RequireReadable(key, std::string(text));
     Write(key, text);
 }
 

@@ -15,7 +15,7 @@ public:
     void Open();
 
     std::map<std::string, std::string> All() const;
-    /// Refuses the call for a key that is the backend's own, or a text that is too long.
+    /// Refuses the call for a key that is the backend's own, or a text that is too long or that the game cannot read.
     void WriteForClient(std::string_view key, std::string_view text);
 
     bool IsGiftWaiting() const;

@@ -16,6 +16,12 @@ constexpr std::int64_t kMonday = 1736121600;
 constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr std::int64_t kWeek = 7 * kDay;
 
+/// A "rooms_data" that the game can read, of the most bytes that a key of the user data may hold.
+inline std::string LongestRooms() {
+    const std::string start = R"({"Rooms":[)", end = "]}";
+    return start + std::string(64 * 1024 - start.size() - end.size(), ' ') + end;
+}
+
 class TemporaryDatabase {
 public:
     std::string Path() const { return _folder.filePath("backend.sqlite").toStdString(); }

@@ -1,11 +1,14 @@
 #include "Scripts/Game/ServerSettings/CloudScriptFunction.h"
 
-#include "Scripts/Game/ServerSettings/JsonReader.h"
+#include "Backend/Protocol/JsonReader.h"
 #include "Scripts/Game/ServerSettings/ParseInt.h"
 
 #include <array>
 
 namespace Game::ServerSettings {
+
+using Backend::AsInt;
+using Backend::JsonReader;
 
 namespace {
 

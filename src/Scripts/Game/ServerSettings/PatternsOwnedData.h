@@ -10,7 +10,7 @@ struct PatternsOwnedData {
     std::vector<int> PatternsOwned;
 };
 
-/// Throws for a malformed text: read as empty, it would be overwritten by the next purchase.
+/// Never fails: a malformed text is logged and read as no pattern. It stays stored until a purchase writes the list.
 PatternsOwnedData ParsePatternsOwned(const std::string& json);
 std::string ToJson(const PatternsOwnedData& data);
 

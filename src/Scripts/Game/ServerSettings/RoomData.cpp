@@ -1,7 +1,9 @@
 #include "Scripts/Game/ServerSettings/RoomData.h"
 
+#include "Backend/Protocol/UserDocuments.h"
 #include "Engine/Log.h"
-#include "Scripts/Game/ServerSettings/JsonReader.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -12,9 +14,13 @@ namespace {
 constexpr int kRoomCount = std::ssize(kRoomTemplates);
 
 /// The rooms as they were stored, valid or not.
-struct StoredRooms {
-    std::vector<Room> Rooms;
-};
+std::vector<Room> ReadStoredRooms(const std::string& json) {
+    std::vector<Room> rooms;
+    for (const auto& room : Backend::UserDocuments::ReadRooms(json)) {
+        rooms.push_back({room.RoomId, room.ItemIdToUnlock, room.Completed});
+    }
+    return rooms;
+}
 
 Room CompletedRoom(int id) {
     return {id, kRoomTemplates.at(id).ItemCount - 1, true};
@@ -47,21 +53,11 @@ RoomData NearestValidState(const std::vector<Room>& stored) {
 
 } // namespace
 
-static void Read(JsonReader json, Room& record) {
-    json.Get("RoomId", record.RoomId);
-    json.Get("ItemIdToUnlock", record.ItemIdToUnlock);
-    json.Get("Completed", record.Completed);
-}
-
-static void Read(JsonReader json, StoredRooms& record) {
-    json.Get("Rooms", record.Rooms);
-}
-
 RoomData ParseRoomData(const std::string& json) {
     try {
-        const auto stored = JsonReader::Parse<StoredRooms>(json);
-        RoomData data = NearestValidState(stored.Rooms);
-        if (data.Rooms != stored.Rooms) {
+        const std::vector<Room> stored = ReadStoredRooms(json);
+        RoomData data = NearestValidState(stored);
+        if (data.Rooms != stored) {
             Engine::Log::Warning("The stored rooms are no valid state, and are read as " + ToJson(data));
         }
         return data;

@@ -1,13 +1,30 @@
 #include "Scripts/Game/ServerSettings/TitleRecords.h"
 
+#include "Backend/Protocol/JsonReader.h"
 #include "Engine/Format.h"
-#include "Scripts/Game/ServerSettings/JsonReader.h"
 
 #include <algorithm>
 
+// JsonReader finds a record's reader in the record's namespace. These are static rather than in an unnamed namespace,
+// where it would not find them.
+
+namespace CrossPromo {
+
+static void Read(Backend::JsonReader json, CrossPromoData& record) {
+    json.Get("Enabled", record.Enabled);
+    json.Get("VideoUrl", record.VideoUrl);
+    json.Get("BannerUrl", record.BannerUrl);
+    json.Get("IconUrl", record.IconUrl);
+    json.Get("GameName", record.GameName);
+    json.Get("StoreLinkAndroid", record.StoreLinkAndroid);
+    json.Get("StoreLinkIos", record.StoreLinkIos);
+}
+
+} // namespace CrossPromo
+
 namespace Game::ServerSettings {
 
-// These are static rather than in an unnamed namespace, where JsonReader would not find them.
+using Backend::JsonReader;
 
 static void Read(JsonReader json, GeneralGameSettings& record) {
     json.Get("VersionIos", record.VersionIos);
@@ -70,16 +87,6 @@ static void Read(JsonReader json, TourneyReward& record) {
 
 static void Read(JsonReader json, TourneyRewards& record) {
     json.Get("Rewards", record.Rewards);
-}
-
-static void Read(JsonReader json, CrossPromo::CrossPromoData& record) {
-    json.Get("Enabled", record.Enabled);
-    json.Get("VideoUrl", record.VideoUrl);
-    json.Get("BannerUrl", record.BannerUrl);
-    json.Get("IconUrl", record.IconUrl);
-    json.Get("GameName", record.GameName);
-    json.Get("StoreLinkAndroid", record.StoreLinkAndroid);
-    json.Get("StoreLinkIos", record.StoreLinkIos);
 }
 
 static void Read(JsonReader json, CrossPromoSettings& record) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace Game::ServerSettings {
+namespace Backend {
 
 /// Nothing unless the value is a whole number that fits. The library's own conversion would wrap it around.
 inline std::optional<int> AsInt(const nlohmann::json& value) {
@@ -15,7 +15,8 @@ inline std::optional<int> AsInt(const nlohmann::json& value) {
     return fits ? std::optional(value.get<int>()) : std::nullopt;
 }
 
-/// Fills a plain record from a JSON object. A record makes itself readable with `void Read(JsonReader, Record&)`.
+/// Fills a plain record from a JSON object. A record makes itself readable with `void Read(JsonReader, Record&)`, in
+/// the record's own namespace.
 class JsonReader {
 public:
     /// Throws when the text is malformed or a value is of the wrong kind.
@@ -69,4 +70,4 @@ private:
     const nlohmann::json& _object;
 };
 
-} // namespace Game::ServerSettings
+} // namespace Backend
