@@ -1,7 +1,11 @@
 #include "Backend/Support/Fixtures.h"
+#include "Backend/Support/HttpPeer.h"
 #include "Backend/Support/Player.h"
 #include "Backend/Support/ServerProcess.h"
+#include "Support/BookPictures.h"
 
+#include <QDir>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -86,6 +90,51 @@ TEST(ServerProgram, WhatCannotBeOpenedIsNamedAndLeftAlone) {
     }
     std::ifstream kept(file.Path());
     EXPECT_EQ(std::string(std::istreambuf_iterator(kept), {}), diary);
+}
+
+TEST(ServerProgram, NamesEachBookPictureBeyondAPatternsBoundsAndLeavesItUnserved) {
+    const TemporaryDatabase file;
+    const QTemporaryDir content;
+    QDir(content.path()).mkdir("images");
+    std::ofstream(content.filePath("title-data.json").toStdString())
+        << R"({"BooksList": {"Books": [{"Id": 1, "OrderId": 0, "Name": "b", "PreviewId": 21,
+                                          "ImageIds": [21, 22, 23, 24]}]}})";
+
+    const BookPictures pictures;
+    struct Case {
+        int Id;
+        std::string Bytes;
+        /// What the server says of it, or empty when it serves it.
+        std::string Line;
+    };
+    const Case cases[] = {
+        {21, pictures.TooWide, "The picture of book pattern 21 is not served: it is 141 x 2, over 140 cells on a side"},
+        {22, pictures.TooColorful, "The picture of book pattern 22 is not served: it has 33 colours, over 32"},
+        {23, pictures.Within, ""},
+        // Not a book's, so the game quantizes it.
+        {30, pictures.TooWide, ""},
+    };
+    for (const Case& picture : cases) {
+        std::ofstream(content.filePath(QString("images/%1.png").arg(picture.Id)).toStdString(), std::ios::binary)
+            << picture.Bytes;
+    }
+
+    ServerProcess server(file.Path(), content.path().toStdString());
+    HttpPeer peer(server.Address());
+    for (const Case& picture : cases) {
+        const Backend::Response served = peer.Send({Backend::Method::Get, fmt::format("/images/{}.png", picture.Id)});
+        EXPECT_EQ(served.Status, picture.Line.empty() ? 200 : 404) << picture.Id;
+        EXPECT_EQ(served.Body == picture.Bytes, picture.Line.empty()) << picture.Id;
+    }
+    EXPECT_EQ(server.End(SIGTERM), 0);
+    const std::string errors = server.Errors();
+    for (const Case& picture : cases) {
+        if (picture.Line.empty()) {
+            EXPECT_THAT(errors, Not(HasSubstr(fmt::format("book pattern {} ", picture.Id))));
+        } else {
+            EXPECT_THAT(errors, HasSubstr(picture.Line + "\n"));
+        }
+    }
 }
 
 } // namespace

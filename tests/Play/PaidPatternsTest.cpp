@@ -1,14 +1,19 @@
 #include "Engine/Widgets/ScrollView.h"
 #include "Engine/Widgets/Text.h"
+#include "PixelArtCore/Scripts/Common/PatternFolder.h"
 #include "Play/LobbyTest.h"
 #include "Scripts/Game/ServerSettings/PatternsOwnedData.h"
+#include "Support/BookPictures.h"
 #include "Support/StoredProgress.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 using namespace Engine;
 using Game::Windows::GameWindow::Data::GameData;
+using testing::Contains;
 using testing::ElementsAre;
+namespace PatternFolder = PixelArtCore::Common::PatternFolder;
 
 namespace {
 
@@ -191,6 +196,40 @@ TEST_F(PaidPatternsTest, BooksStandInOrderWhateverTheGapsAndEachShowsItsOwnPatte
     Tap("BooksWindow/back");
     EXPECT_THAT(patternsOf(0), ElementsAre(4020));
     EXPECT_THAT(Texts("BooksWindow/bookName"), ElementsAre("Sushi"));
+}
+
+TEST_F(PaidPatternsTest, ABookPictureBeyondAPatternsBoundsFailsToStartAndOneWithinThemPlaysAsItIs) {
+    AllowError("The picture of book pattern");
+    const Support::BookPictures pictures;
+    Server.Player().SetUserData("patterns_owned", R"({"PatternsOwned": [4000, 4001, 4002]})");
+    Server.AnswerWith("images/4000.png", pictures.TooWide);
+    Server.AnswerWith("images/4001.png", pictures.TooColorful);
+    Server.AnswerWith("images/4002.png", pictures.Within);
+    LaunchIntoLobby();
+    Open("BooksWindow");
+    Tap(Shown("BooksWindow/book").front());
+    Wait(0.2);
+    const auto cellOf = [&](int patternId) {
+        const auto cells = Shown("BooksWindow/pattern");
+        return *std::ranges::find(cells, patternId, IdOf);
+    };
+
+    for (const int refused : {4000, 4001}) {
+        Tap(cellOf(refused));
+        EXPECT_TRUE(TextAppears("This pattern could not be opened")) << refused;
+        EXPECT_EQ(CountLogged(fmt::format("The picture of book pattern {} ", refused)), 1);
+        // Only the picture that the cell showed, and no record.
+        EXPECT_THAT(Files::ListFiles(PatternFolder::Of(refused)), ElementsAre(fmt::format("{}.jpg", refused)));
+        EXPECT_TRUE(WaitUntil([&] { return !Find("NotificationPanel"); }));
+        ASSERT_TRUE(Find("BooksWindow"));
+    }
+
+    Tap(cellOf(4002));
+    WaitForState(StateType::GameState);
+    const GameData& game = Record<GameData>();
+    EXPECT_EQ(game.TargetData->Width, 140);
+    EXPECT_EQ(game.TargetData->Palette, pictures.Colors);
+    EXPECT_THAT(game.TargetData->Pixels, Contains(-1));
 }
 
 } // namespace

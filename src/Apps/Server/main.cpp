@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
 
     try {
         Backend::Workers workers(parser.value(database).toStdString(), parser.value(content).toStdString(),
-                                 QDateTime::currentSecsSinceEpoch);
+                                 QDateTime::currentSecsSinceEpoch, Backend::ContentSource::Given);
         Backend::HttpServer server(workers, {parser.value(listen).toStdString()});
         server.StopOnSignals();
         fmt::print("listening on {}\n", server.Address());

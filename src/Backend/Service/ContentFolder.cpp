@@ -1,6 +1,10 @@
 #include "Backend/Service/ContentFolder.h"
 
+#include "Engine/Palette.h"
+#include "Scripts/Game/Constants/PatternBounds.h"
+
 #include <QFile>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -9,6 +13,8 @@
 
 namespace Backend {
 namespace {
+
+namespace PatternBounds = Game::Constants::PatternBounds;
 
 /// A reward's Type in the title data is an index into this.
 constexpr std::array kRewardCurrencies{Currency::kBombs, Currency::kHints, Currency::kFinishColors};
@@ -51,9 +57,63 @@ RewardTable ReadRewardTable(const nlohmann::ordered_json& titleData, const char*
     }
 }
 
+/// The pattern ids of the books. A faulty list gives none: the game then shows no book.
+std::vector<std::int64_t> BookPatternIds(const nlohmann::ordered_json& titleData) {
+    std::vector<std::int64_t> ids;
+    try {
+        if (titleData.contains("BooksList")) {
+            for (const auto& book : titleData.at("BooksList").at("Books")) {
+                for (const auto& id : book.at("ImageIds")) {
+                    ids.push_back(id.get<std::int64_t>());
+                }
+            }
+        }
+    } catch (const nlohmann::json::exception&) {
+        return {};
+    }
+    return ids;
+}
+
+/// Why a book's picture cannot be played as it is, or nothing. A file that is no picture is left to the game, which
+/// refuses it by itself.
+std::optional<std::string> FaultOfBookPicture(const std::filesystem::path& path) {
+    QImageReader reader(QString::fromStdString(path.string()));
+    const QSize size = reader.size();
+    if (!size.isValid()) {
+        return std::nullopt;
+    }
+    if (size.width() > PatternBounds::kMaxSide || size.height() > PatternBounds::kMaxSide) {
+        return fmt::format("it is {} x {}, over {} cells on a side", size.width(), size.height(),
+                           PatternBounds::kMaxSide);
+    }
+    // The pixels as the game decodes them, from which it makes the palette. Rows of four bytes a pixel have no padding.
+    const QImage image = reader.read().convertToFormat(QImage::Format_RGBA8888);
+    const std::span pixels(reinterpret_cast<const Engine::Color32*>(image.constBits()),
+                           static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+    if (const std::size_t colors = Engine::CountPaletteColors(pixels); colors > PatternBounds::kMaxColors) {
+        return fmt::format("it has {} colours, over {}", colors, PatternBounds::kMaxColors);
+    }
+    return std::nullopt;
+}
+
+/// The paths of the book pictures beyond a book pattern's bounds, each named on the standard error. A book's picture
+/// becomes a pattern as it is, so such a picture would make one too large to play.
+std::set<std::string, std::less<>> WithholdBookPictures(const std::filesystem::path& folder,
+                                                        const nlohmann::ordered_json& titleData) {
+    std::set<std::string, std::less<>> paths;
+    for (const std::int64_t id : BookPatternIds(titleData)) {
+        std::string path = fmt::format("/images/{}.png", id);
+        if (const auto fault = FaultOfBookPicture(folder / path.substr(1))) {
+            fmt::print(stderr, "The picture of book pattern {} is not served: {}\n", id, *fault);
+            paths.insert(std::move(path));
+        }
+    }
+    return paths;
+}
+
 } // namespace
 
-ContentFolder::ContentFolder(std::filesystem::path folder) : _folder(std::move(folder)) {
+ContentFolder::ContentFolder(std::filesystem::path folder, ContentSource source) : _folder(std::move(folder)) {
     const auto path = _folder / "title-data.json";
     const auto text = ReadFile(path);
     const auto titleData = nlohmann::ordered_json::parse(text.value_or(""), nullptr, false);
@@ -66,12 +126,16 @@ ContentFolder::ContentFolder(std::filesystem::path folder) : _folder(std::move(f
     }
     _levelRewards = ReadRewardTable(titleData, "LevelUpRewards", "Level");
     _tourneyRewards = ReadRewardTable(titleData, "TourneyRewards", "Place");
+
+    if (source == ContentSource::Given) {
+        _unservedPictures = WithholdBookPictures(_folder, titleData);
+    }
 }
 
 Response ContentFolder::Serve(std::string_view path) const {
     // Only these shapes ever reach the file system, so no path can lead out of the folder.
     static const QRegularExpression picture(R"(\A/images/[0-9]{1,10}\.png\z)");
-    if (picture.match(QString::fromLatin1(path)).hasMatch()) {
+    if (picture.match(QString::fromLatin1(path)).hasMatch() && !_unservedPictures.contains(path)) {
         return ServeFile(_folder / path.substr(1), "image/png");
     }
     if (path == "/privacy-policy" || path == "/terms-of-service") {

@@ -8,8 +8,9 @@ constexpr int kPostgresConnections = 8;
 
 } // namespace
 
-Workers::Workers(const std::string& databaseAddress, const std::filesystem::path& contentFolder, UnixClock clock)
-    : _content(contentFolder), _clock(std::move(clock)),
+Workers::Workers(const std::string& databaseAddress, const std::filesystem::path& contentFolder, UnixClock clock,
+                 ContentSource contentSource)
+    : _content(contentFolder, contentSource), _clock(std::move(clock)),
       _batchSize(Database::IsPostgres(databaseAddress) ? 1 : kSqliteBatchSize) {
     const int threads = Database::IsPostgres(databaseAddress) ? kPostgresConnections : 1;
     for (int i = 0; i < threads; ++i) {

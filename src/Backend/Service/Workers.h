@@ -17,7 +17,8 @@ namespace Backend {
 class Workers {
 public:
     /// Throws std::runtime_error, with a message fit to show, when the database or the content cannot be opened.
-    Workers(const std::string& databaseAddress, const std::filesystem::path& contentFolder, UnixClock clock);
+    Workers(const std::string& databaseAddress, const std::filesystem::path& contentFolder, UnixClock clock,
+            ContentSource contentSource = ContentSource::Shipped);
     /// Answers what is still waiting.
     ~Workers();
 

@@ -1,6 +1,7 @@
 #include "PixelArtCore/Scripts/Data/PatternData.h"
 
-#include <bit>
+#include "Engine/Palette.h"
+
 #include <unordered_map>
 
 using namespace Engine;
@@ -12,12 +13,12 @@ PatternData PatternData::FromPixels(std::span<const Color32> pixels, int width, 
     pattern.Pixels.reserve(pixels.size());
     std::unordered_map<std::uint32_t, int> indexOfColor;
     for (const Color32 pixel : pixels) {
-        if (pixel.A == 0) {
+        const auto color = PaletteKey(pixel);
+        if (!color) {
             pattern.Pixels.push_back(kNoCell);
             continue;
         }
-        const auto [entry, isNew] =
-            indexOfColor.try_emplace(std::bit_cast<std::uint32_t>(pixel), static_cast<int>(pattern.Palette.size()));
+        const auto [entry, isNew] = indexOfColor.try_emplace(*color, static_cast<int>(pattern.Palette.size()));
         if (isNew) {
             pattern.Palette.push_back(pixel);
         }

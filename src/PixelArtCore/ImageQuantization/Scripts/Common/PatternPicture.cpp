@@ -1,16 +1,20 @@
 #include "PixelArtCore/ImageQuantization/Scripts/Common/PatternPicture.h"
 
+#include "Engine/Palette.h"
 #include "PixelArtCore/ImageQuantization/Scripts/Common/Filters.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
 using namespace Engine;
+namespace PatternBounds = Game::Constants::PatternBounds;
 
 namespace ImageQuantization::Common::PatternPicture {
 
 namespace {
 
-constexpr int kColors = 32;
+constexpr int kColors = PatternBounds::kMaxColors;
 constexpr int kPhotoColors = 30;
 constexpr int kPhotoWidth = 300;
 constexpr float kContrast = 15;
@@ -32,6 +36,19 @@ std::shared_ptr<Texture> FromPhoto(QuantizeHelper& helper, const Texture& photo)
     const auto square = TrimToSquare(*ScaleToWidth(photo, kPhotoWidth, kPhotoWidth));
     helper.Quantize(*square, kPhotoColors, kWidth, kWidth);
     return ApplyFilter(helper, 0, kContrast);
+}
+
+std::shared_ptr<Texture> FromBook(int patternId, std::shared_ptr<Texture> picture) {
+    if (picture->GetWidth() > PatternBounds::kMaxSide || picture->GetHeight() > PatternBounds::kMaxSide) {
+        throw std::runtime_error(fmt::format("The picture of book pattern {} is {} x {}, over {} cells on a side",
+                                             patternId, picture->GetWidth(), picture->GetHeight(),
+                                             PatternBounds::kMaxSide));
+    }
+    if (const std::size_t colors = CountPaletteColors(picture->GetPixels()); colors > PatternBounds::kMaxColors) {
+        throw std::runtime_error(fmt::format("The picture of book pattern {} has {} colours, over {}", patternId,
+                                             colors, PatternBounds::kMaxColors));
+    }
+    return picture;
 }
 
 int GetHeight(const Texture& picture, int width) {

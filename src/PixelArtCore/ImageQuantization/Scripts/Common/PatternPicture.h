@@ -1,11 +1,12 @@
 #pragma once
 
 #include "PixelArtCore/ImageQuantization/Scripts/Common/QuantizeHelper.h"
+#include "Scripts/Game/Constants/PatternBounds.h"
 
 /// Turns a picture into one whose pixels are the cells of a pattern. The memory used is bounded whatever its shape.
 namespace ImageQuantization::Common::PatternPicture {
 
-inline constexpr int kWidth = 140;
+inline constexpr int kWidth = Game::Constants::PatternBounds::kMaxSide;
 
 /// 32 colours with a little more contrast, in the picture's proportions. Of a picture too tall for one texture, the
 /// middle is kept.
@@ -16,6 +17,10 @@ std::shared_ptr<Engine::Texture> FromMystery(QuantizeHelper& helper, const Engin
 
 /// 30 colours with a little more contrast, from the photo's centred square.
 std::shared_ptr<Engine::Texture> FromPhoto(QuantizeHelper& helper, const Engine::Texture& photo);
+
+/// A book's picture as it is. Throws std::runtime_error, naming the pattern, when it holds more colours or more cells
+/// on a side than a book's pattern may.
+std::shared_ptr<Engine::Texture> FromBook(int patternId, std::shared_ptr<Engine::Texture> picture);
 
 /// The height that keeps the picture's proportions at that width; at least 1.
 int GetHeight(const Engine::Texture& picture, int width);

@@ -80,7 +80,7 @@ Task<> PatternStarter::PrepareGame(int patternId) {
 
     auto game = co_await locator.ProgressComponent->GetGameData(patternId);
     if (!game) {
-        picture = ToPatternPicture(picture);
+        picture = ToPatternPicture(patternId, picture);
         game = co_await locator.ProgressComponent->CreateData(patternId, picture);
     }
     game->TargetTexture = picture;
@@ -93,7 +93,7 @@ Task<> PatternStarter::PrepareGame(int patternId) {
     }
 }
 
-std::shared_ptr<Texture> PatternStarter::ToPatternPicture(const std::shared_ptr<Texture>& picture) {
+std::shared_ptr<Texture> PatternStarter::ToPatternPicture(int patternId, const std::shared_ptr<Texture>& picture) {
     switch (_origin) {
     case Origin::Lobby:
         return PatternPicture::FromCatalogue(_quantizeHelper, *picture);
@@ -102,7 +102,7 @@ std::shared_ptr<Texture> PatternStarter::ToPatternPicture(const std::shared_ptr<
     case Origin::Books:
         break;
     }
-    return picture;
+    return PatternPicture::FromBook(patternId, picture);
 }
 
 Task<> PatternStarter::PrepareImport() {

@@ -35,7 +35,8 @@ private:
     Engine::Task<> PrepareGame(int patternId);
     Engine::Task<> PrepareImport();
     Engine::Task<> RunGameState(std::shared_ptr<GameData> game) const;
-    std::shared_ptr<Engine::Texture> ToPatternPicture(const std::shared_ptr<Engine::Texture>& picture);
+    /// Throws when the picture cannot become a pattern.
+    std::shared_ptr<Engine::Texture> ToPatternPicture(int patternId, const std::shared_ptr<Engine::Texture>& picture);
 
     const Origin _origin;
     ImageQuantization::Common::QuantizeHelper _quantizeHelper;
