@@ -68,10 +68,15 @@ TEST_F(TourneyClock, CountsDownToTheResetAndLooksForThePrizeAMinuteLater) {
     EXPECT_THAT(Countdown.front(), AllOf(Gt(17s), Lt(20s)));
     EXPECT_EQ(round<seconds>(Countdown[0] - Countdown[2]), 2s);
 
-    // The backend has reset, and the next tourney has begun, but the minute is not over.
+    // The backend has reset, and the next tourney has begun, but the minute is not over. The tourney is over all the
+    // same, and its window goes.
+    Service<TourneyManager>().TryToShowTourneyWindow();
+    ASSERT_TRUE(WaitUntil([this] { return static_cast<bool>(Find("TourneyWindow")); }, 3));
     Skip(60s);
     AddRivals(5);
     EXPECT_LT(Countdown.back(), 0s);
+    EXPECT_FALSE(Find("TourneyWindow"));
+    ExpectUnavailable();
     EXPECT_EQ(Profile().HaveTourneyRewards, 0);
     EXPECT_EQ(Server.CountOf("GetStatistics"), 1);
 

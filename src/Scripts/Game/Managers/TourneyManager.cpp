@@ -78,20 +78,22 @@ Task<bool> TourneyManager::SetupLeaderboard() {
 }
 
 void TourneyManager::OnSecondUpdated(DateTime now) {
-    if (!_tourneyAvailable) {
-        return;
-    }
     const TimeSpan left = _tourneyResetDate - now;
-    EventOnSecondUpdated(left);
-    if (left + kResetMargin <= TimeSpan::zero()) {
+    if (_tourneyAvailable) {
+        EventOnSecondUpdated(left);
+        if (left <= TimeSpan::zero()) {
+            _tourneyAvailable = false;
+            _awaitingWinners = true;
+            _windowManager.CloseWindowById(WindowId::TourneyWindow);
+        }
+    }
+    if (_awaitingWinners && left + kResetMargin <= TimeSpan::zero()) {
+        _awaitingWinners = false;
         Scenes::Run(CheckTourneyWinners());
     }
 }
 
 Task<> TourneyManager::CheckTourneyWinners() {
-    _tourneyAvailable = false;
-    _windowManager.CloseWindowById(WindowId::TourneyWindow);
-
     const Commands::AwaitedCall<Backend::GetStatisticsResult> call;
     Backend::Client::Current().GetStatistics(call.OnSuccess, call.OnFailure);
     auto result = co_await call.Answer;

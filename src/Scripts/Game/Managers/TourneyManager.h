@@ -15,8 +15,8 @@ class TourneyManager : public Varnholt::DIContainer::IDisposable, public Engine:
 public:
     TourneyManager();
 
-    /// Once a second while the tourney runs, with the time left until the backend resets it. That goes below zero for
-    /// the minute that the winner check waits after the reset.
+    /// Once a second while the tourney runs, with the time left until the backend resets it. The first at or below zero
+    /// is the last: the tourney is then over, and the winner check follows a minute later.
     Engine::Event<Engine::TimeSpan> EventOnSecondUpdated;
 
     /// Starts the set-up and returns at once.
@@ -41,6 +41,8 @@ private:
     Engine::DateTime _tourneyResetDate;
     bool _initialized = false;
     bool _tourneyAvailable = false;
+    /// The tourney has ended at its reset, and the winner check waits for the margin to pass.
+    bool _awaitingWinners = false;
 };
 
 } // namespace Game::Managers
