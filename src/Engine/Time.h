@@ -14,7 +14,7 @@ float DeltaTime();
 /// Seconds of game time since the start.
 double Now();
 
-/// As Now, but long stalls count in full.
+/// As Now, but long stalls count in full, and so does a sleep of the machine.
 double RealTime();
 
 std::int64_t FrameCount();

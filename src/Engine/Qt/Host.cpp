@@ -13,7 +13,6 @@
 #include "Engine/Time.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -22,6 +21,7 @@
 #include <QSettings>
 #include <QStyleHints>
 #include <QTimer>
+#include <time.h>
 
 #include <mutex>
 
@@ -70,6 +70,14 @@ void AnnounceWindowState(QQuickWindow& window) {
     });
 }
 
+/// A clock that setting the date does not move, and that goes on while the machine sleeps, so that the real time counts
+/// a sleep in full, as the backend's clock does.
+double SecondsSinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 } // namespace
 
 struct Host::Parts {
@@ -97,7 +105,7 @@ struct Host::Parts {
     Object Shell;
     QQuickItem* Stage = nullptr;
     QTimer FrameTimer;
-    QElapsedTimer SinceLastFrame;
+    double LastFrameAt = 0;
     bool InFrame = false;
     bool Quitting = false;
 };
@@ -153,11 +161,10 @@ Host::Host(HostOptions options) : _parts(std::make_unique<Parts>(std::move(optio
 
     if (!Options().VirtualTime) {
         QObject::connect(&_parts->FrameTimer, &QTimer::timeout, [this] {
-            const double seconds = static_cast<double>(_parts->SinceLastFrame.nsecsElapsed()) / 1e9;
-            _parts->SinceLastFrame.start();
-            Step(seconds);
+            const double now = SecondsSinceBoot();
+            Step(now - std::exchange(_parts->LastFrameAt, now));
         });
-        _parts->SinceLastFrame.start();
+        _parts->LastFrameAt = SecondsSinceBoot();
         _parts->FrameTimer.setTimerType(Qt::PreciseTimer);
         SetTargetFrameRate(60);
         _parts->FrameTimer.start();
