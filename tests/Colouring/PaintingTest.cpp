@@ -326,6 +326,15 @@ TEST_F(Painting, KillingEveryTweenLeavesTheEffectsThePaletteAndTheCameraToEndAsT
     // The effects went back to the pool.
     PaintRow(51, 35, 38);
     EXPECT_EQ(FindAll("paintEffect"), effects);
+
+    // The same holds for the effects of the other styles, and for the zoom's way back.
+    UseStyle(5);
+    PaintRow(52, 35, 38);
+    Tap("zoomOut");
+    Tween::KillAll();
+    Wait(1);
+    EXPECT_FALSE(Find("paintEffect"));
+    EXPECT_FLOAT_EQ(Player->Camera().GetOrthographicSize(), 5);
 }
 
 TEST_F(Painting, CellsPaintedWhileTheWorkersRunAreCountedAndDrawn) {

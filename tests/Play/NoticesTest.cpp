@@ -1,5 +1,6 @@
 #include "Engine/Tween.h"
 #include "Engine/Widgets/Text.h"
+#include "Scripts/Game/Common/PressFeedback.h"
 #include "Scripts/Game/Managers/LoaderManager.h"
 #include "Scripts/Game/Windows/NotificationPanel/Toast.h"
 #include "Support/GameTest.h"
@@ -68,14 +69,20 @@ TEST_F(Notices, APendingIconStoppedMidTurnIsLeftAtTheEndOfIt) {
     EXPECT_EQ(icon.GetRotation(), -360);
 }
 
-TEST_F(Notices, APendingIconGoesOnTurningAfterAToastCloses) {
+TEST_F(Notices, AClosingToastLeavesAPendingIconTurningAndAPressedCellGrowingBack) {
     Windows().OpenPanel(WindowId::PendingPanel);
+    const Engine::Object cell = Instantiate("Item {}");
+    Common::PressFeedback::Press(cell);
     ShowToast("Saved");
-    Wait(3);
+    Wait(2.7);
+    Common::PressFeedback::Release(cell);
+    Wait(0.3);
     ASSERT_FALSE(Find("NotificationPanel"));
+
     const float rotation = Find("PendingPanel/spinner").GetRotation();
     Wait(0.2);
     EXPECT_NE(Find("PendingPanel/spinner").GetRotation(), rotation);
+    EXPECT_EQ(cell.GetScale(), 1);
 }
 
 TEST_F(Notices, WaitingPanelsBlockWhatIsBeneathUntilTheyAreClosed) {

@@ -12,7 +12,8 @@ inline constexpr float kDuration = 0.2f;
 
 inline void ScaleTo(const Engine::Object& target, float scale) {
     Engine::Tween::Kill(target);
-    Engine::Tween::Scale(target, scale, kDuration);
+    // A closing toast would otherwise leave the cell a little shrunk until it is pressed again.
+    Engine::Tween::Scale(target, scale, kDuration).SpareFromKillAll();
 }
 
 inline void Press(const Engine::Object& target) {
