@@ -97,8 +97,9 @@ TEST(ServerProgram, NamesEachBookPictureBeyondAPatternsBoundsAndLeavesItUnserved
     const QTemporaryDir content;
     QDir(content.path()).mkdir("images");
     std::ofstream(content.filePath("title-data.json").toStdString())
-        << R"({"BooksList": {"Books": [{"Id": 1, "OrderId": 0, "Name": "b", "PreviewId": 21,
-                                          "ImageIds": [21, 22, 23, 24]}]}})";
+        << R"({"BooksList": {"Books": [{"Id": 2, "OrderId": 1, "Name": "empty", "PreviewId": 23},
+                                      {"Id": 1, "OrderId": 0, "Name": "b", "PreviewId": 21,
+                                          "ImageIds": [21, 22, 23, 24, 25]}]}})";
 
     const BookPictures pictures;
     struct Case {
@@ -111,6 +112,7 @@ TEST(ServerProgram, NamesEachBookPictureBeyondAPatternsBoundsAndLeavesItUnserved
         {21, pictures.TooWide, "The picture of book pattern 21 is not served: it is 141 x 2, over 140 cells on a side"},
         {22, pictures.TooColorful, "The picture of book pattern 22 is not served: it has 33 colours, over 32"},
         {23, pictures.Within, ""},
+        {25, pictures.TooTall, "The picture of book pattern 25 is not served: it is 2 x 141, over 140 cells on a side"},
         // Not a book's, so the game quantizes it.
         {30, pictures.TooWide, ""},
     };

@@ -132,4 +132,26 @@ TEST(PatternPicture, ASliverOfAPictureStaysSmall) {
     EXPECT_EQ(SizeOf(PatternPicture::FromCatalogue(helper, wide)), (Vector2Int{140, 1}));
 }
 
+TEST(PatternPicture, ABookPictureIsPlayedAsItIsWithinThirtyTwoColoursAnd140CellsEachWay) {
+    // Grey(0) to Grey(colours - 1) in turn; transparent pixels are no cells and no colour.
+    const auto picture = [](int width, int height, int colours) {
+        std::vector<Color32> pixels(static_cast<std::size_t>(width) * height, Color32{9, 9, 9, 0});
+        for (std::size_t i = 0; i < pixels.size() && i < 1000; ++i) {
+            pixels[i] = Grey(static_cast<std::uint8_t>(i % colours));
+        }
+        return std::make_shared<Texture>(width, height, std::move(pixels));
+    };
+    const std::tuple<int, int, int, bool> cases[] = {
+        {140, 140, 32, true}, {141, 140, 32, false}, {140, 141, 32, false}, {10, 10, 33, false}, {1, 1, 1, true},
+    };
+    for (const auto [width, height, colours, plays] : cases) {
+        const auto book = picture(width, height, colours);
+        if (plays) {
+            EXPECT_EQ(PatternPicture::FromBook(7, book), book) << width << "x" << height;
+        } else {
+            EXPECT_THROW(PatternPicture::FromBook(7, book), std::runtime_error) << width << "x" << height;
+        }
+    }
+}
+
 } // namespace

@@ -27,6 +27,7 @@ BookPictures::BookPictures() {
     }
     Within = Picture(140, 140, With(Colors, {{1, 2, 3, 0}, {200, 100, 0, 0}}));
     TooWide = Picture(141, 2, Colors);
+    TooTall = Picture(2, 141, Colors);
     TooColorful = Picture(6, 6, With(Colors, {{0, 255, 40, 128}}));
 }
 

@@ -16,8 +16,9 @@ struct BookPictures {
     std::vector<Engine::Color32> Colors;
     /// 140 x 140 in those colours, with transparent pixels of two more, which are no cells.
     std::string Within;
-    /// 141 x 2.
+    /// 141 x 2, and 2 x 141.
     std::string TooWide;
+    std::string TooTall;
     /// In 33 colours: one more, which differs from the first in alpha alone.
     std::string TooColorful;
 };

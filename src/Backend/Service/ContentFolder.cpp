@@ -57,13 +57,14 @@ RewardTable ReadRewardTable(const nlohmann::ordered_json& titleData, const char*
     }
 }
 
-/// The pattern ids of the books. A faulty list gives none: the game then shows no book.
+/// The pattern ids of the books. A faulty list gives none: the game then shows no book. A book without ids, which the
+/// game shows empty, adds none.
 std::vector<std::int64_t> BookPatternIds(const nlohmann::ordered_json& titleData) {
     std::vector<std::int64_t> ids;
     try {
         if (titleData.contains("BooksList")) {
             for (const auto& book : titleData.at("BooksList").at("Books")) {
-                for (const auto& id : book.at("ImageIds")) {
+                for (const auto& id : book.value("ImageIds", nlohmann::ordered_json::array())) {
                     ids.push_back(id.get<std::int64_t>());
                 }
             }
