@@ -14,8 +14,11 @@ std::vector<int> ReadPatternsOwned(const std::string& text);
 /// One entry of "rooms_data" as it is stored. Whether the entries make a valid state is for the game to judge.
 struct StoredRoom {
     int RoomId = 0;
+    /// How many items are revealed, which is also the index of the next one.
     int ItemIdToUnlock = 0;
     bool Completed = false;
+
+    friend bool operator==(const StoredRoom&, const StoredRoom&) = default;
 };
 
 /// "rooms_data": the rooms as they are stored.

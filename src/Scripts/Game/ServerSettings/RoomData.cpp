@@ -1,6 +1,5 @@
 #include "Scripts/Game/ServerSettings/RoomData.h"
 
-#include "Backend/Protocol/UserDocuments.h"
 #include "Engine/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -12,15 +11,6 @@ namespace Game::ServerSettings {
 namespace {
 
 constexpr int kRoomCount = std::ssize(kRoomTemplates);
-
-/// The rooms as they were stored, valid or not.
-std::vector<Room> ReadStoredRooms(const std::string& json) {
-    std::vector<Room> rooms;
-    for (const auto& room : Backend::UserDocuments::ReadRooms(json)) {
-        rooms.push_back({room.RoomId, room.ItemIdToUnlock, room.Completed});
-    }
-    return rooms;
-}
 
 Room CompletedRoom(int id) {
     return {id, kRoomTemplates.at(id).ItemCount - 1, true};
@@ -55,7 +45,7 @@ RoomData NearestValidState(const std::vector<Room>& stored) {
 
 RoomData ParseRoomData(const std::string& json) {
     try {
-        const std::vector<Room> stored = ReadStoredRooms(json);
+        const std::vector<Room> stored = Backend::UserDocuments::ReadRooms(json);
         RoomData data = NearestValidState(stored);
         if (data.Rooms != stored) {
             Engine::Log::Warning("The stored rooms are no valid state, and are read as " + ToJson(data));

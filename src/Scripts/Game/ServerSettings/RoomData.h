@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Backend/Protocol/UserDocuments.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -20,14 +22,8 @@ inline constexpr std::array<RoomTemplate, 6> kRoomTemplates{{{"Bedroom_31", 31},
                                                              {"Bathroom_16", 16},
                                                              {"Childrens_Room_18", 18}}};
 
-struct Room {
-    int RoomId = 0;
-    /// How many items are revealed, which is also the index of the next one.
-    int ItemIdToUnlock = 0;
-    bool Completed = false;
-
-    friend bool operator==(const Room&, const Room&) = default;
-};
+/// The game keeps a room as it is stored.
+using Room = Backend::UserDocuments::StoredRoom;
 
 /// The rooms reached so far: at least one, with the ids 0, 1, 2, ..., and all but the last completed.
 struct RoomData {
