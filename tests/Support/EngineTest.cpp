@@ -96,7 +96,7 @@ const std::string& EngineTest::DataFolder() const {
 
 void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        StepBy(kFrame);
+        Stall(kFrame);
     }
 }
 
@@ -105,10 +105,6 @@ void EngineTest::Wait(double seconds) {
 }
 
 void EngineTest::Stall(double seconds) {
-    StepBy(seconds);
-}
-
-void EngineTest::StepBy(double seconds) {
     // The pool comes twice, because a file job may hand its bytes on to it.
     for (const auto queue : {Jobs::Queue::Pool, Jobs::Queue::Files, Jobs::Queue::Pool}) {
         Jobs::Drain(queue);

@@ -48,8 +48,8 @@ public:
     /// Worker jobs finish between two frames, so a test runs the same way every time.
     void Step(int frames = 1);
     void Wait(double seconds);
-    /// One frame that comes this many seconds late, as after the game was held up: the device's clock and the real
-    /// time move by all of it, the game time by no more than a frame may.
+    /// One frame that comes this many seconds after the last, as after the game was held up: the device's clock and the
+    /// real time move by all of it, the game time by no more than a frame may. Step makes frames of a sixtieth.
     void Stall(double seconds);
     /// Steps until the condition holds, for at most this much game time.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 10);
@@ -134,8 +134,6 @@ protected:
     virtual void AfterLastScene() {}
 
 private:
-    void StepBy(double seconds);
-
     struct Parts;
     std::unique_ptr<Parts> _parts;
 };
