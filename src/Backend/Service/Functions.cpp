@@ -54,7 +54,7 @@ json CheckDailyGift(const Caller& caller, const Arguments&) {
 std::int64_t WaitingGiftDay(const Caller& caller) {
     const Row days =
         caller.Db.Run("SELECT last_gift_day, checked_gift_day FROM players WHERE id = ?", {caller.Player}).at(0);
-    // A flag raised before the day of the check was kept stands for today's gift.
+    // A flag raised by a check from before the checked day was recorded has no day behind it: it stands for today's.
     return days.Integer(1) > days.Integer(0) ? days.Integer(1) : Calendar::DayOf(caller.Now);
 }
 
